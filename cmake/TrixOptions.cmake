@@ -1,0 +1,17 @@
+# Compiler settings shared by every target of the project.
+add_library(trix_options INTERFACE)
+target_compile_options(trix_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  -Wcast-align -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+if(TRIX_WERROR)
+  target_compile_options(trix_options INTERFACE -Werror)
+endif()
+
+if(TRIX_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(${_san})
+  add_link_options(${_san})
+endif()
+
+# Debug-only invariant checks: TRIX_DCHECK compiles away in release builds.
+target_compile_definitions(trix_options INTERFACE $<$<CONFIG:Debug>:TRIX_DEBUG_CHECKS=1>)
