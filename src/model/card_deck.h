@@ -1,0 +1,39 @@
+#pragma once
+// The 52 cards of a game, mixed before every deal.
+//
+// A fresh deck lies in card-index order (2..A of Hearts, then Clubs, Diamonds, Spades); every shuffle
+// starts from whatever order the previous one left. shuffle() seeds the C library generator with the
+// clock in whole seconds and makes 100 random transpositions drawn with rand().
+//
+// The clock is injectable so that the simulator and tests can replay a deal:
+//
+//   CardDeck::setClock([] { return std::time_t{1700000000}; });  // every shuffle seeds with this
+//   deck.shuffle();
+//   CardDeck::setClock({});                                      // back to std::time(nullptr)
+
+#include <ctime>
+#include <functional>
+
+#include "model/card.h"
+
+using ShuffleClock = std::function<std::time_t()>;
+
+class CardDeck {
+  public:
+    static constexpr int kCardCount = 52;
+
+    CardDeck();
+    virtual ~CardDeck() = default;
+
+    void shuffle();
+
+    [[nodiscard]] Suit cardSuit(int position) const;  // kNoSuit outside 0..51
+    [[nodiscard]] int cardValue(int position) const;  // 0 outside 0..51
+
+    // Replaces the clock read by shuffle(); an empty function restores std::time(nullptr).
+    static void setClock(ShuffleClock clock);
+    // The seed given to srand by the last shuffle (of any deck); 0 before the first.
+    [[nodiscard]] static unsigned lastSeed();
+
+    Card cards[kCardCount];
+};

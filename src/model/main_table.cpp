@@ -1,0 +1,142 @@
+#include "model/main_table.h"
+
+#include "engine/core/log.h"
+#include "model/hand.h"
+
+namespace {
+
+constexpr int kSuitSize = 13;
+constexpr int kAce = 14;
+constexpr int kTwo = 2;
+
+}  // namespace
+
+MainTable::MainTable() {
+    for (Card& card : tableCards) card = kBlankCard;
+}
+
+void MainTable::addCardPlayed(Suit s, int v) {
+    if (!is_playing_card(Card{s, v})) {
+        ENGINE_LOG_WARN("MainTable::addCardPlayed: (%d, %d) is not a card, ignored", s, v);
+        return;
+    }
+    if (trickLength >= kTrickSize || trickBase + trickLength >= kCardCount) {
+        ENGINE_LOG_WARN("MainTable::addCardPlayed: the trick is full, (%d, %d) ignored", s, v);
+        return;
+    }
+    tableCards[trickBase + trickLength] = Card{s, v};
+    ++trickLength;
+    ++suitPlayed[suit_index(s)];
+}
+
+void MainTable::nextTrick() {
+    if (trickLength != kTrickSize) {
+        ENGINE_LOG_WARN("MainTable::nextTrick: the trick holds %d cards, not closed", trickLength);
+        return;
+    }
+    trickBase += kTrickSize;
+    trickLength = 0;
+}
+
+bool MainTable::isAllPlayed() const {
+    return trickBase == kCardCount;
+}
+
+int MainTable::evaluateTrickWin(int leader) const {
+    ENGINE_LOG_DEBUG("Call Table::evaluateTrickWin");
+    if (leader < 0 || leader > 3) {
+        ENGINE_LOG_WARN("MainTable::evaluateTrickWin: leader %d is not a seat, seat 0 assumed", leader);
+        leader = 0;
+    }
+    if (trickLength == 0) return leader;
+    const Card* trick = tableCards + trickBase;
+    int best = 0;
+    for (int p = 1; p < trickLength; ++p) {
+        if (trick[p].suit == trick[0].suit && trick[p].value > trick[best].value) best = p;
+    }
+    return (leader + best) % 4;
+}
+
+bool MainTable::isLastPlayerInTrick() const {
+    return trickLength == kTrickSize - 1;
+}
+
+bool MainTable::isFinishedSuit(const Hand* hand, Suit s) const {
+    if (hand == nullptr || suit_index(s) > 3) return false;
+    const int held = hand->countSuit(s);
+    return held > 0 && held + suitPlayed[suit_index(s)] == kSuitSize;
+}
+
+int MainTable::highestCardInTrick(Suit s, int& pos) const {
+    pos = -1;
+    int best = 0;
+    const Card* trick = tableCards + trickBase;
+    for (int p = 0; p < trickLength; ++p) {
+        if (trick[p].suit == s && trick[p].value > best) {
+            best = trick[p].value;
+            pos = p;
+        }
+    }
+    return best;
+}
+
+int MainTable::highestCardInTrick(Suit s) const {
+    int pos = -1;
+    return highestCardInTrick(s, pos);
+}
+
+bool MainTable::findCardInTrick(Suit s, int v) const {
+    const Card* trick = tableCards + trickBase;
+    for (int p = 0; p < trickLength; ++p) {
+        if (trick[p].suit == s && trick[p].value == v) return true;
+    }
+    return false;
+}
+
+bool MainTable::findCardInTrick(int v) const {
+    const Card* trick = tableCards + trickBase;
+    for (int p = 0; p < trickLength; ++p) {
+        if (trick[p].value == v) return true;
+    }
+    return false;
+}
+
+bool MainTable::findSuitInTrick(Suit s) const {
+    const Card* trick = tableCards + trickBase;
+    for (int p = 0; p < trickLength; ++p) {
+        if (trick[p].suit == s) return true;
+    }
+    return false;
+}
+
+bool MainTable::isTeamHighest(Suit s) const {
+    int pos = -1;
+    highestCardInTrick(s, pos);
+    return trickLength >= 2 && pos == trickLength - 2;
+}
+
+unsigned MainTable::closedValues(Suit s) const {
+    unsigned mask = 0;
+    for (int i = 0; i < trickBase; ++i) {
+        if (tableCards[i].suit == s) mask |= 1U << tableCards[i].value;
+    }
+    return mask;
+}
+
+bool MainTable::isHighestCard(Suit s, int v) const {
+    if (v > kAce - 1) return true;
+    const unsigned played = closedValues(s);
+    for (int w = kAce; w > v && w >= kTwo; --w) {
+        if ((played >> w & 1U) == 0) return false;
+    }
+    return true;
+}
+
+bool MainTable::isLowestCard(Suit s, int v) const {
+    if (v < kTwo + 1) return true;
+    const unsigned played = closedValues(s);
+    for (int w = kTwo; w < v && w <= kAce; ++w) {
+        if ((played >> w & 1U) == 0) return false;
+    }
+    return true;
+}
