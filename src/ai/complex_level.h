@@ -9,8 +9,10 @@
 
 #include "ai/level.h"
 
+class MainTable;
+
 class ComplexLevel : public Level {
-public:
+  public:
     ComplexLevel() = default;
     ~ComplexLevel() override;
 
@@ -47,4 +49,9 @@ public:
     bool kingTaken = false;
     int takenQueens = 0;
     Table* table = nullptr;
+
+  private:
+    MainTable* mainTable() const;
+    // Moves the doubling's amount between the seats once a doubled card has been taken.
+    void settleDoubling(int taker, int doubler, int amount);
 };

@@ -6,8 +6,10 @@
 
 #include "ai/level.h"
 
+class MainTable;
+
 class DiamondLevel : public Level {
-public:
+  public:
     DiamondLevel() = default;
     ~DiamondLevel() override;
 
@@ -26,4 +28,7 @@ public:
 
     int takenDiamonds = 0;
     Table* table = nullptr;
+
+  private:
+    MainTable* mainTable() const;
 };

@@ -7,8 +7,10 @@
 
 #include "ai/level.h"
 
+class MainTable;
+
 class KingLevel : public Level {
-public:
+  public:
     KingLevel() = default;
     ~KingLevel() override;
 
@@ -33,6 +35,8 @@ public:
     int kingDoubler = -1;
     Table* table = nullptr;
 
-private:
+  private:
+    // The highest card of s, except that in Hearts the King is kept back while another heart is held.
     int topCard(Hand* hand, Suit s);
+    MainTable* mainTable() const;
 };

@@ -12,7 +12,7 @@ class Player;
 class Table;
 
 class Level {
-public:
+  public:
     Level() = default;
     virtual ~Level();
     Level(const Level&) = delete;
@@ -48,4 +48,8 @@ public:
     std::array<Player*, 4> players{};
     Suit ledSuit = 32;
     bool partnerMode = false;
+
+  protected:
+    // True when seat is 0..3 and all four seats are set; otherwise logs where the call came from.
+    bool seatsReady(int seat, const char* where) const;
 };

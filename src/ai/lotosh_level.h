@@ -5,8 +5,10 @@
 
 #include "ai/level.h"
 
+class MainTable;
+
 class LotoshLevel : public Level {
-public:
+  public:
     LotoshLevel() = default;
     ~LotoshLevel() override;
 
@@ -22,4 +24,7 @@ public:
 
     int trickCount = 0;
     Table* table = nullptr;
+
+  private:
+    MainTable* mainTable() const;
 };

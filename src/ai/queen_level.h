@@ -9,8 +9,10 @@
 
 #include "ai/level.h"
 
+class MainTable;
+
 class QueenLevel : public Level {
-public:
+  public:
     QueenLevel() = default;
     ~QueenLevel() override;
 
@@ -31,4 +33,7 @@ public:
     std::array<int, 4> queenDoubler{-1, -1, -1, -1};
     int takenQueens = 0;
     Table* table = nullptr;
+
+  private:
+    MainTable* mainTable() const;
 };

@@ -10,7 +10,7 @@
 #include "ai/level.h"
 
 class TrixLevel : public Level {
-public:
+  public:
     TrixLevel() = default;
     ~TrixLevel() override;
 

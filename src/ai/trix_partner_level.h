@@ -7,7 +7,7 @@
 #include "ai/trix_level.h"
 
 class TrixPartnerLevel : public TrixLevel {
-public:
+  public:
     TrixPartnerLevel() = default;
     ~TrixPartnerLevel() override;
 

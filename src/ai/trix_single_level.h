@@ -6,7 +6,7 @@
 #include "ai/trix_level.h"
 
 class TrixSingleLevel : public TrixLevel {
-public:
+  public:
     TrixSingleLevel() = default;
     ~TrixSingleLevel() override;
 

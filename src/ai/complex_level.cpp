@@ -1,0 +1,274 @@
+#include "ai/complex_level.h"
+
+#include "ai/trick_cards.h"
+#include "engine/core/log.h"
+#include "model/hand.h"
+#include "model/main_table.h"
+#include "model/player.h"
+
+namespace {
+constexpr int kQueen = 12;
+constexpr int kKing = 13;
+constexpr int kAce = 14;
+constexpr int kKingOfHeartsBit = 1;
+constexpr int kTrickPenalty = 15;
+constexpr int kDiamondPenalty = 10;
+constexpr int kQueenPenalty = 25;
+constexpr int kKingPenalty = 75;
+constexpr int kTricksInDeal = 13;
+constexpr int kDoublingMinLength = 5;
+constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
+
+bool isPenaltyCard(Suit s, int v) {
+    return v == kQueen || (s == kHearts && v == kKing);
+}
+
+// The highest card of s that is no penalty card, tried from v - 1 down to 2; 0 when none.
+int highestSafeBelow(const Hand& hand, Suit s, int v) {
+    for (int w = v - 1; w >= 2; --w) {
+        if (!isPenaltyCard(s, w) && hand.findCard(s, w) >= 0) return w;
+    }
+    return 0;
+}
+
+// The Queen of s, else the King of s, when the hand holds one; 0 otherwise.
+int penaltyFallback(const Hand& hand, Suit s) {
+    if (hand.findCard(s, kQueen) >= 0) return kQueen;
+    if (hand.findCard(s, kKing) >= 0) return kKing;
+    return 0;
+}
+}  // namespace
+
+ComplexLevel::~ComplexLevel() = default;
+
+MainTable* ComplexLevel::mainTable() const {
+    return static_cast<MainTable*>(table);
+}
+
+void ComplexLevel::setTable(Table* t) {
+    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
+        ENGINE_LOG_ERROR("ComplexLevel::setTable: not a trick table");
+        return;
+    }
+    table = t;
+}
+
+Table* ComplexLevel::getTable() {
+    return table;
+}
+
+void ComplexLevel::settleDoubling(int taker, int doubler, int amount) {
+    if (partnerMode) {
+        // The taker's side always pays double; the bonus goes to the other side.
+        players[taker]->score -= amount;
+        const bool doublerIsOpponent = doubler != taker && doubler != (taker + 2) % 4;
+        players[doublerIsOpponent ? doubler : (doubler + 1) % 4]->score += amount;
+    } else if (doubler != taker) {
+        players[taker]->score -= amount;
+        players[doubler]->score += amount;
+    }
+}
+
+bool ComplexLevel::evaluateScore(int leader) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::evaluateScore");
+    if (table == nullptr || !seatsReady(leader, "ComplexLevel::evaluateScore")) return false;
+    const TrickCards trick(*mainTable());
+    if (!trick.complete()) {
+        ENGINE_LOG_ERROR("ComplexLevel::evaluateScore: the trick holds %d cards", trick.size());
+        return false;
+    }
+    const int queens = trick.queens();
+    takenQueens |= queens;
+    const bool king = trick.contains(kHearts, kKing);
+    if (king) kingTaken = true;
+    const int diamonds = trick.countSuit(kDiamonds);
+    const int w = trick.winner(leader);
+    Player* taker = players[w];
+
+    taker->score -= kTrickPenalty;
+    taker->eatenTricks += 1;
+    if (diamonds > 0) {
+        taker->score -= kDiamondPenalty * diamonds;
+        taker->eatenDiamonds += diamonds;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Suit s = kSuits[i];
+        if ((queens & s) == 0) continue;
+        taker->score -= kQueenPenalty;
+        taker->eatenCards |= s;
+        const int d = queenDoubler[i];
+        if (d == -1) continue;
+        players[d]->duplicate &= ~s;
+        settleDoubling(w, d, kQueenPenalty);
+    }
+    if (king) {
+        taker->score -= kKingPenalty;
+        taker->eatenCards |= kKingOfHeartsBit;
+        if (kingDoubler != -1) {
+            players[kingDoubler]->duplicate &= ~kKingOfHeartsBit;
+            settleDoubling(w, kingDoubler, kKingPenalty);
+        }
+    }
+    trickCount += 1;
+    return trickCount >= kTricksInDeal;
+}
+
+bool ComplexLevel::getDuplicateList(int seat, int& list) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::getDuplicateList");
+    list = 0;
+    if (!seatsReady(seat, "ComplexLevel::getDuplicateList")) return false;
+    const Hand& hand = *players[seat]->hand;
+    if (hand.findCard(kHearts, kKing) >= 0) list |= kKingOfHeartsBit;
+    for (const Suit s : kSuits) {
+        if (hand.findCard(s, kQueen) >= 0) list |= s;
+    }
+    return list != 0;
+}
+
+bool ComplexLevel::thinkDuplicate(int seat, int& mask) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::thinkDuplicate");
+    mask = 0;
+    if (!seatsReady(seat, "ComplexLevel::thinkDuplicate")) return false;
+    const Hand& hand = *players[seat]->hand;
+    if (hand.findCard(kHearts, kKing) >= 0 && hand.countSuit(kHearts) >= kDoublingMinLength) {
+        mask |= kKingOfHeartsBit;
+    }
+    for (const Suit s : kSuits) {
+        if (hand.findCard(s, kQueen) >= 0 && hand.countSuit(s) >= kDoublingMinLength) mask |= s;
+    }
+    return mask != 0;
+}
+
+void ComplexLevel::setDuplicate(int seat, int mask) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::setDuplicate");
+    if (seat < 0 || seat > 3) {
+        ENGINE_LOG_ERROR("ComplexLevel::setDuplicate: seat %d is not a seat", seat);
+        return;
+    }
+    if ((mask & kKingOfHeartsBit) != 0) kingDoubler = seat;
+    for (int i = 0; i < 4; ++i) {
+        if ((mask & kSuits[i]) != 0) queenDoubler[i] = seat;
+    }
+}
+
+int ComplexLevel::highCard(Hand* hand, Suit s, int v) {
+    if (mainTable()->isLastPlayerInTrick()) {
+        const int top = highestSafeBelow(*hand, s, kAce + 1);
+        if (top != 0) return top;
+    } else {
+        for (int w = v + 1; w <= kAce; ++w) {
+            if (!isPenaltyCard(s, w) && hand->findCard(s, w) >= 0) return w;
+        }
+    }
+    return penaltyFallback(*hand, s);
+}
+
+int ComplexLevel::highestCardInSuit(Hand* hand, Suit s) {
+    const int top = highestSafeBelow(*hand, s, kAce + 1);
+    return top != 0 ? top : penaltyFallback(*hand, s);
+}
+
+int ComplexLevel::nearestCardWithTeam(Hand* hand, Suit s, int v) {
+    const int under = highestSafeBelow(*hand, s, v);
+    return under != 0 ? under : highCard(hand, s, v);
+}
+
+int ComplexLevel::nearestCard(Hand* hand, Suit s, int v) {
+    const int under = hand->lowCard(s, v);
+    return under != 0 ? under : highCard(hand, s, v);
+}
+
+Card ComplexLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardInSuit");
+    if (table == nullptr) return Card{kNoSuit, 0};
+    MainTable* t = mainTable();
+    const int h = t->highestCardInTrick(s);
+    if (partnerMode && t->isTeamHighest(s)) {
+        return Card{s,
+                    t->isLastPlayerInTrick() ? highestCardInSuit(hand, s) : nearestCardWithTeam(hand, s, h)};
+    }
+    if (s == kHearts && h == kAce && hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
+    if (h >= kKing && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
+    return Card{s, nearestCard(hand, s, h)};
+}
+
+Card ComplexLevel::highestCardOutSuit(Hand* hand, Suit s) {
+    Card best{kNoSuit, 1};
+    Card first{kNoSuit, 1};
+    for (int i = 0; i < 13; ++i) {
+        const Suit cs = hand->cardSuit(i);
+        if (cs == kNoSuit) continue;
+        const int v = hand->cardValue(i);
+        if (first.suit == kNoSuit) first = Card{cs, v};
+        if (cs == kDiamonds || isPenaltyCard(cs, v)) continue;
+        if (v > best.value) best = Card{cs, v};
+    }
+    if (best.suit != kNoSuit) return best;
+    // Only penalty cards and diamonds are left: a diamond costs the partner least, unless it is the Queen.
+    if (s != kDiamonds && hand->hasSuit(kDiamonds) && hand->highestCard(kDiamonds) != kQueen) {
+        return Card{kDiamonds, hand->highestCard(kDiamonds)};
+    }
+    return first;
+}
+
+Card ComplexLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardOutSuit");
+    if (table == nullptr) return Card{kNoSuit, 0};
+    if (partnerMode && mainTable()->isTeamHighest(s)) return highestCardOutSuit(hand, s);
+    if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
+    for (int i = 0; i < 4; ++i) {
+        if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
+            return Card{kSuits[i], kQueen};
+        }
+    }
+    for (const Suit q : kSuits) {
+        if (q != s && hand->findCard(q, kQueen) >= 0) return Card{q, kQueen};
+    }
+    if (hand->hasSuit(kDiamonds)) return Card{kDiamonds, hand->highestCard(kDiamonds)};
+    Card best{kNoSuit, 1};
+    hand->highestCardOfAll(&best.suit, &best.value);
+    return best;
+}
+
+Card ComplexLevel::lowestCardExcept(Hand* hand, int, int mask) {
+    MainTable* t = mainTable();
+    for (const Suit s : {kDiamonds, kClubs, kSpades, kHearts}) {
+        if ((mask & s) != 0 || !hand->hasSuit(s) || t->isFinishedSuit(hand, s)) continue;
+        const int v = hand->lowestCard(s);
+        if (v <= 3 || t->isLowestCard(s, v)) return Card{s, v};
+    }
+    Card out{kNoSuit, 12};
+    for (int i = 0; i < 13; ++i) {
+        const Suit s = hand->cardSuit(i);
+        if (s == kNoSuit || (mask & s) != 0) continue;
+        if (hand->cardValue(i) < out.value) out = Card{s, hand->cardValue(i)};
+    }
+    return out.suit != kNoSuit ? out : Card{kNoSuit, 0};
+}
+
+Card ComplexLevel::thinkCardFirst(Hand* hand, int seat) {
+    ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardFirst");
+    if (table == nullptr || !seatsReady(seat, "ComplexLevel::thinkCardFirst")) return Card{kNoSuit, 0};
+    const int partner = partnerMode ? (seat + 2) % 4 : seat;
+    const auto ours = [&](int doubler) { return doubler == seat || doubler == partner; };
+    // Keep away from the suits of our side's doubled cards that are still out.
+    int mask = 0;
+    if (ours(kingDoubler) && !kingTaken) mask |= kHearts;
+    for (int i = 0; i < 4; ++i) {
+        if (ours(queenDoubler[i]) && (takenQueens & kSuits[i]) == 0) mask |= kSuits[i];
+    }
+    Card lead = lowestCardExcept(hand, 0, mask);
+    if (lead.suit != kNoSuit) return lead;
+    lead = lowestCardExcept(hand, 0, 0);
+    if (lead.suit != kNoSuit) return lead;
+    for (int i = 0; i < 13; ++i) {
+        const Suit s = hand->cardSuit(i);
+        if (s != kNoSuit && !isPenaltyCard(s, hand->cardValue(i))) return Card{s, hand->cardValue(i)};
+    }
+    if (hand->hasSuit(kDiamonds)) return Card{kDiamonds, hand->lowestCard(kDiamonds)};
+    for (const Suit s : kSuits) {
+        if (hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
+    }
+    if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
+    return Card{kNoSuit, 0};
+}

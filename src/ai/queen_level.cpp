@@ -1,0 +1,175 @@
+#include "ai/queen_level.h"
+
+#include "ai/trick_cards.h"
+#include "engine/core/log.h"
+#include "model/hand.h"
+#include "model/main_table.h"
+#include "model/player.h"
+
+namespace {
+constexpr int kQueen = 12;
+constexpr int kQueenPenalty = 25;
+constexpr int kAllQueens = 30;
+constexpr int kDoublingMinLength = 5;
+constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
+}  // namespace
+
+QueenLevel::~QueenLevel() = default;
+
+MainTable* QueenLevel::mainTable() const {
+    return static_cast<MainTable*>(table);
+}
+
+void QueenLevel::setTable(Table* t) {
+    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
+        ENGINE_LOG_ERROR("QueenLevel::setTable: not a trick table");
+        return;
+    }
+    table = t;
+}
+
+Table* QueenLevel::getTable() {
+    return table;
+}
+
+bool QueenLevel::evaluateScore(int leader) {
+    if (table == nullptr || !seatsReady(leader, "QueenLevel::evaluateScore")) return false;
+    const TrickCards trick(*mainTable());
+    if (!trick.complete()) {
+        ENGINE_LOG_ERROR("QueenLevel::evaluateScore: the trick holds %d cards", trick.size());
+        return false;
+    }
+    const int queens = trick.queens();
+    takenQueens |= queens;
+    if (queens == 0) return false;
+    const int w = trick.winner(leader);
+    Player* taker = players[w];
+    for (int i = 0; i < 4; ++i) {
+        const Suit s = kSuits[i];
+        if ((queens & s) == 0) continue;
+        taker->score -= kQueenPenalty;
+        taker->eatenCards |= s;
+        const int d = queenDoubler[i];
+        if (d == -1) continue;
+        players[d]->duplicate &= ~s;
+        if (w != d) {
+            taker->score -= kQueenPenalty;
+            players[d]->score += kQueenPenalty;
+        }
+    }
+    return takenQueens == kAllQueens;
+}
+
+bool QueenLevel::getDuplicateList(int seat, int& list) {
+    list = 0;
+    if (!seatsReady(seat, "QueenLevel::getDuplicateList")) return false;
+    const Hand& hand = *players[seat]->hand;
+    for (const Suit s : kSuits) {
+        if (hand.findCard(s, kQueen) >= 0) list |= s;
+    }
+    return list != 0;
+}
+
+bool QueenLevel::thinkDuplicate(int seat, int& mask) {
+    ENGINE_LOG_DEBUG("Call QueenLevel::thinkDuplicate");
+    mask = 0;
+    if (!seatsReady(seat, "QueenLevel::thinkDuplicate")) return false;
+    const Hand& hand = *players[seat]->hand;
+    for (const Suit s : kSuits) {
+        if (hand.findCard(s, kQueen) >= 0 && hand.countSuit(s) >= kDoublingMinLength) mask |= s;
+    }
+    return mask != 0;
+}
+
+void QueenLevel::setDuplicate(int seat, int mask) {
+    if (seat < 0 || seat > 3) {
+        ENGINE_LOG_ERROR("QueenLevel::setDuplicate: seat %d is not a seat", seat);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if ((mask & kSuits[i]) != 0) queenDoubler[i] = seat;
+    }
+}
+
+Card QueenLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
+    ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardInSuit");
+    if (table == nullptr) return Card{kNoSuit, 0};
+    MainTable* t = mainTable();
+    const int h = t->highestCardInTrick(s);
+    const bool open = !(partnerMode && t->isTeamHighest(s));
+    // A King or Ace of the suit takes the trick anyway: drop the Queen under it.
+    if (h >= 13 && open && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
+    if (t->isLastPlayerInTrick()) {
+        if (open && t->findCardInTrick(kQueen)) {
+            const int under = hand->lowCard(s, h);
+            return Card{s, under != 0 ? under : hand->highCardExcept(s, h, kQueen)};
+        }
+        return Card{s, hand->highestCardExcept(s, kQueen)};
+    }
+    const int under = open ? hand->lowCard(s, h) : hand->lowCardExcept(s, h, kQueen);
+    return Card{s, under != 0 ? under : hand->highCardExcept(s, h, kQueen)};
+}
+
+Card QueenLevel::highestCardExcept(Hand* hand, Suit) {
+    Card best{kNoSuit, 1};
+    Card first{kNoSuit, 1};
+    for (int i = 0; i < 13; ++i) {
+        const Suit s = hand->cardSuit(i);
+        if (s == kNoSuit) continue;
+        const int v = hand->cardValue(i);
+        if (first.suit == kNoSuit) first = Card{s, v};
+        if (v != kQueen && v > best.value) best = Card{s, v};
+    }
+    return best.suit != kNoSuit ? best : first;
+}
+
+Card QueenLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
+    ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardOutSuit");
+    if (table == nullptr) return Card{kNoSuit, 0};
+    if (partnerMode && mainTable()->isTeamHighest(s)) return highestCardExcept(hand, s);
+    for (int i = 0; i < 4; ++i) {
+        if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
+            return Card{kSuits[i], kQueen};
+        }
+    }
+    for (const Suit q : kSuits) {
+        if (q != s && hand->findCard(q, kQueen) >= 0) return Card{q, kQueen};
+    }
+    Card best{kNoSuit, 1};
+    hand->highestCardOfAll(&best.suit, &best.value);
+    return best;
+}
+
+Card QueenLevel::thinkCardFirst(Hand* hand, int seat) {
+    ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardFirst");
+    if (table == nullptr || !seatsReady(seat, "QueenLevel::thinkCardFirst")) return Card{kNoSuit, 0};
+    const int partner = (seat + 2) % 4;
+    const Player* next = players[(seat + 1) % 4];
+    const Player* previous = players[(seat + 3) % 4];
+    int lowest[4] = {0, 0, 0, 0};
+    // Lead low in a suit whose queen is still out in another hand, to draw it out.
+    for (int i = 0; i < 4; ++i) {
+        const Suit s = kSuits[i];
+        if (!hand->hasSuit(s)) continue;
+        lowest[i] = hand->lowestCard(s);
+        if ((takenQueens & s) != 0 || hand->findCard(s, kQueen) >= 0) continue;
+        if (partnerMode &&
+            (queenDoubler[i] == partner || (next->isEmptySuit(s) && previous->isEmptySuit(s)))) {
+            continue;
+        }
+        if (lowest[i] < kQueen) return Card{s, lowest[i]};
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (lowest[i] >= 2 && lowest[i] <= 11) return Card{kSuits[i], lowest[i]};
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (lowest[i] >= 13 && (takenQueens & kSuits[i]) != 0) return Card{kSuits[i], lowest[i]};
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (lowest[i] >= 13) return Card{kSuits[i], lowest[i]};
+    }
+    for (const Suit s : kSuits) {
+        if (hand->hasSuit(s)) return Card{s, hand->lowestCard(s)};
+    }
+    return Card{kNoSuit, 0};
+}
