@@ -1,0 +1,522 @@
+#include "flow/game_controller.h"
+
+#include "ai/complex_level.h"
+#include "ai/diamond_level.h"
+#include "ai/king_level.h"
+#include "ai/lotosh_level.h"
+#include "ai/queen_level.h"
+#include "ai/trix_partner_level.h"
+#include "ai/trix_single_level.h"
+#include "engine/core/log.h"
+#include "flow/game_view.h"
+#include "model/card_deck.h"
+#include "model/hand.h"
+#include "model/main_table.h"
+#include "model/player.h"
+#include "model/trix_table.h"
+#include "services/firebase.h"
+#include "services/game.h"
+
+namespace {
+
+constexpr int kSeats = 4;
+constexpr int kDealDelayTicks = 12;
+constexpr int kTrickDelayTicks = 1;
+constexpr int kAllTwosMask = 480;  // the Trix bits of the four 2s
+constexpr int kMaxEnabledTrixCards = 12;
+
+bool isContract(int bid) { return bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32; }
+
+}  // namespace
+
+GameController::GameController() = default;
+
+GameController::~GameController() {
+    // The strategy first: it borrows the table and the seats.
+    level.reset();
+    deck.reset();
+    scratchHand.reset();
+    table.reset();
+    result.reset();
+    for (auto& player : players) player.reset();
+}
+
+bool GameController::init() {
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i] = std::make_unique<Player>();
+        seatPointers[i] = players[i].get();
+    }
+    deck = std::make_unique<CardDeck>();
+    scratchHand = std::make_unique<Hand>();
+    result = std::make_unique<GameResult>();
+
+    level.reset();
+    table.reset();
+    partnerMode = false;
+    complexMode = false;
+    twosShown = false;
+    kingdomsDone = 0;
+    currentBid = 0;
+    turn = 0;
+    kingdomOwner = -1;
+    for (auto& player : players) player->clear();
+    state = Deal;
+    return true;
+}
+
+void GameController::setPlayMode(bool partner, bool complex) {
+    partnerMode = partner;
+    complexMode = complex;
+    for (auto& player : players) player->setMode(complex);
+}
+
+void GameController::step() {
+    if (delay >= 1) {
+        --delay;
+        return;
+    }
+    const int current = state;
+    state = Idle;
+    switch (current) {
+        case NewRound: initRound(); break;
+        case Deal:
+            shuffle();
+            state = Bid;
+            delay = kDealDelayTicks;
+            break;
+        case Bid: processBid(); break;
+        case Double: processDuplicate(); break;
+        case StartPlay: preparePlay(); break;
+        case PlayCard: playCard(); break;
+        case EndTrick: nextTrick(); break;
+        case EndRound: endRound(); break;
+        default: break;  // Idle, or a value that names no state: nothing runs
+    }
+}
+
+void GameController::initRound() {
+    turn = 0;
+    currentBid = 0;
+    for (auto& player : players) player->clear();
+    state = Deal;
+}
+
+void GameController::shuffle() {
+    ENGINE_LOG_DEBUG("Call Controller::shuffle");
+    deck->shuffle();
+    for (int s = 0; s < kSeats; ++s) {
+        seat(s).hand->setHand(deck.get(), s);
+        seat(s).hand->organizeHand();
+    }
+    awaiting = Awaiting::Nothing;
+    if (screen) {
+        for (int s = 0; s < kSeats; ++s) screen->onSetHand(s, seat(s).hand.get());
+    }
+}
+
+void GameController::processBid() {
+    ENGINE_LOG_DEBUG("Call Controller::processBid");
+    if (kingdomOwner == -1) {
+        for (int s = 0; s < kSeats; ++s) {
+            if (seat(s).hand->findCard(2, 7) != -1) {
+                kingdomOwner = s;
+                break;
+            }
+        }
+        if (kingdomOwner == -1) {
+            ENGINE_LOG_ERROR("Controller::processBid: no seat holds the 7 of Hearts; the deal is incomplete");
+            return;
+        }
+        result->addKingdom(kingdomOwner);
+    }
+
+    BidType bid = 0;
+    if (isNormalMode()) {
+        bid = getTrainingMode();
+        if (!isContract(bid)) {
+            ENGINE_LOG_ERROR("Controller::processBid: training contract %d is not a contract", bid);
+            return;
+        }
+    } else if (kingdomOwner == 0) {
+        awaiting = Awaiting::UserBid;
+        if (screen) screen->onWantBid(seat(0).bids);
+        return;
+    } else {
+        bid = seat(kingdomOwner).thinkBid();
+        if (!isContract(bid)) {
+            ENGINE_LOG_ERROR("Controller::processBid: seat %d has no contract left", kingdomOwner);
+            return;
+        }
+    }
+    currentBid = bid;
+    createLevel();
+    if (screen) screen->onShowBid(kingdomOwner, bid);
+    enterStateAfterBid(bid);
+}
+
+void GameController::setUserBid(BidType bid) {
+    ENGINE_LOG_DEBUG("Call Controller::setBid");
+    if (awaiting != Awaiting::UserBid) {
+        ENGINE_LOG_WARN("Controller::setBid: no contract was asked for, %d ignored", bid);
+        return;
+    }
+    if (!isContract(bid) || (seat(0).bids & bid) == 0) {
+        ENGINE_LOG_WARN("Controller::setBid: contract %d is not among the offered %d, ignored", bid, seat(0).bids);
+        return;
+    }
+    awaiting = Awaiting::Nothing;
+    currentBid = bid;
+    seat(0).bids &= ~bid;
+    createLevel();
+    if (screen) screen->onShowBid(0, bid);
+    enterStateAfterBid(bid);
+}
+
+void GameController::enterStateAfterBid(BidType bid) {
+    state = (bid == 4 || bid == 8) ? StartPlay : Double;
+}
+
+void GameController::createLevel() {
+    level.reset();
+    table.reset();
+    switch (currentBid) {
+        case 1: level = std::make_unique<KingLevel>(); break;
+        case 2: level = std::make_unique<QueenLevel>(); break;
+        case 4: level = std::make_unique<DiamondLevel>(); break;
+        case 8: level = std::make_unique<LotoshLevel>(); break;
+        case 16:
+            if (partnerMode) {
+                level = std::make_unique<TrixPartnerLevel>();
+            } else {
+                level = std::make_unique<TrixSingleLevel>();
+            }
+            break;
+        case 32: level = std::make_unique<ComplexLevel>(); break;
+        default: ENGINE_LOG_ERROR("Controller::createLevel: %d is not a contract", currentBid); return;
+    }
+    if (isTrix()) {
+        table = std::make_unique<TrixTable>();
+    } else {
+        table = std::make_unique<MainTable>();
+    }
+    level->setTable(table.get());
+    level->setPlayers(seatPointers.data());
+    level->partnerMode = partnerMode;
+}
+
+void GameController::processDuplicate() {
+    if (!level) return;
+    if (isTrix()) {
+        std::array<int, kSeats> masks{};
+        for (int s = 0; s < kSeats; ++s) {
+            int mask = 0;
+            if (level->thinkDuplicate(s, mask)) {
+                seat(s).duplicate = mask;
+                level->setDuplicate(s, mask);
+                masks[static_cast<std::size_t>(s)] = mask;
+            }
+        }
+        if (partnerMode) {
+            const bool oneTeamHoldsAll =
+                (masks[0] | masks[2]) == kAllTwosMask || (masks[1] | masks[3]) == kAllTwosMask;
+            twosShown = !oneTeamHoldsAll;
+            if (twosShown && screen) {
+                for (int s = 0; s < kSeats; ++s) {
+                    if (masks[static_cast<std::size_t>(s)] != 0) screen->onShowDuplicate(s, masks[static_cast<std::size_t>(s)]);
+                }
+            }
+        }
+        state = StartPlay;
+        return;
+    }
+
+    int list = 0;
+    if (level->getDuplicateList(0, list)) {
+        offeredDoubling = list;
+        awaiting = Awaiting::UserDuplicate;
+        if (screen) screen->onWantDuplicate(list);
+        return;
+    }
+    thinkDuplicate();
+}
+
+void GameController::thinkDuplicate() {
+    for (int s = 1; s < kSeats; ++s) {
+        int mask = 0;
+        if (level->thinkDuplicate(s, mask)) {
+            seat(s).duplicate = mask;
+            level->setDuplicate(s, mask);
+            if (screen) screen->onShowDuplicate(s, mask);
+        }
+    }
+    state = StartPlay;
+}
+
+void GameController::setUserDuplicate(int mask) {
+    if (awaiting != Awaiting::UserDuplicate) {
+        ENGINE_LOG_WARN("Controller::setUserDuplicate: no doubling was asked for, %d ignored", mask);
+        return;
+    }
+    if ((mask & ~offeredDoubling) != 0) {
+        ENGINE_LOG_WARN("Controller::setUserDuplicate: %d doubles cards outside the offered %d, ignored", mask,
+                        offeredDoubling);
+        return;
+    }
+    awaiting = Awaiting::Nothing;
+    seat(0).duplicate = mask;
+    level->setDuplicate(0, mask);
+    if (screen) screen->onShowDuplicate(0, mask);
+    thinkDuplicate();
+}
+
+void GameController::preparePlay() {
+    turn = kingdomOwner;
+    state = PlayCard;
+}
+
+void GameController::playCard() {
+    ENGINE_LOG_DEBUG("Call Controller::playCard s");
+    if (!level || !table) {
+        ENGINE_LOG_ERROR("Controller::playCard: no contract is being played");
+        return;
+    }
+    if (turn == 0) {
+        prepareUserCard();
+        ENGINE_LOG_DEBUG("Call Controller::playCard e");
+        return;
+    }
+    Player& player = seat(turn);
+    scratchHand->setHand(player.hand.get());
+    Card card;
+    if (isTrix()) {
+        card = level->thinkCard(scratchHand.get(), turn);
+        if (card.suit == 32) {
+            player.played = true;
+            if (screen) screen->onPlayTurn(turn, true);
+            nextTurn();
+            ENGINE_LOG_DEBUG("Call Controller::playCard e");
+            return;
+        }
+    } else {
+        scratchHand->applyRule(level->ledSuit);
+        card = level->thinkCard(scratchHand.get(), turn);
+    }
+
+    const int slot = player.hand->getCardIndex(card);
+    if (slot == -1) {
+        ENGINE_LOG_ERROR("Call Controller::playCard error detail card{%d, %d}", card.suit, card.value);
+    } else {
+        table->addCardPlayed(card.suit, card.value);
+        player.hand->removeCard(card.suit, card.value);
+        player.played = true;
+        awaiting = Awaiting::Landing;
+        if (screen) {
+            screen->onPlayCard(turn, slot);
+            screen->onPlayTurn(turn, false);
+        }
+    }
+    ENGINE_LOG_DEBUG("Call Controller::playCard e");
+}
+
+void GameController::prepareUserCard() {
+    ENGINE_LOG_DEBUG("Call Controller::prepareUserCard s");
+    Hand* hand = seat(0).hand.get();
+    if (isTrix()) {
+        std::array<Card, kMaxEnabledTrixCards> list;
+        list.fill(Card{32, 0});
+        int count = 0;
+        static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
+        ENGINE_LOG_DEBUG("Call Controller::prepareUserCard count %d", count);
+        if (count == 0) {
+            seat(0).played = true;
+            if (screen) screen->onPlayTurn(0, true);
+            nextTurn();
+            return;
+        }
+        awaiting = Awaiting::UserCard;
+        if (screen) screen->onTouchEnable(list.data(), count);
+    } else {
+        scratchHand->setHand(hand);
+        scratchHand->applyRule(level->ledSuit);
+        int suitMask = 0;
+        for (int slot = 0; slot < 13; ++slot) {
+            const Suit suit = scratchHand->cardSuit(slot);
+            if (suit != 32) suitMask |= suit;
+        }
+        awaiting = Awaiting::UserCard;
+        if (screen) screen->onTouchEnable(suitMask, true);
+    }
+    if (screen) screen->onPlayTurn(0, false);
+}
+
+bool GameController::isPlayableUserCard(int slot) const {
+    if (slot < 0 || slot >= 13) return false;
+    Hand* hand = seat(0).hand.get();
+    const Suit suit = hand->cardSuit(slot);
+    const int value = hand->cardValue(slot);
+    if (suit == 32) return false;
+    if (isTrix()) {
+        std::array<Card, kMaxEnabledTrixCards> list;
+        list.fill(Card{32, 0});
+        int count = 0;
+        static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
+        for (int i = 0; i < count; ++i) {
+            if (list[static_cast<std::size_t>(i)].suit == suit && list[static_cast<std::size_t>(i)].value == value) return true;
+        }
+        return false;
+    }
+    const Suit led = level->ledSuit;
+    return led == 32 || suit == led || !hand->hasSuit(led);
+}
+
+void GameController::playUserCard(int slot) {
+    ENGINE_LOG_DEBUG("Call Controller::playUserCard");
+    Hand* hand = seat(0).hand.get();
+    const Suit suit = hand->cardSuit(slot);
+    const int value = hand->cardValue(slot);
+    if (level->ledSuit == 32) level->ledSuit = suit;
+    table->addCardPlayed(suit, value);
+    hand->removeCard(suit, value);
+    seat(0).played = true;
+}
+
+void GameController::setCardPlayed(int /*seat*/, int slot) {
+    ENGINE_LOG_DEBUG("Call Controller::setCardPlayed");
+    if (turn == 0) {
+        if (awaiting != Awaiting::UserCard) {
+            ENGINE_LOG_WARN("Controller::setCardPlayed: the user is not to play now, slot %d ignored", slot);
+            return;
+        }
+        if (!isPlayableUserCard(slot)) {
+            ENGINE_LOG_WARN("Controller::setCardPlayed: slot %d is not a playable card of the user, ignored", slot);
+            return;
+        }
+        awaiting = Awaiting::Nothing;
+        if (screen) screen->onTouchEnable(false);
+        playUserCard(slot);
+    } else {
+        if (awaiting != Awaiting::Landing) {
+            ENGINE_LOG_WARN("Controller::setCardPlayed: no card of seat %d is on its way, ignored", turn);
+            return;
+        }
+        awaiting = Awaiting::Nothing;
+    }
+
+    if (!isTrix()) {
+        nextTurn();
+        return;
+    }
+    Player& player = seat(turn);
+    const int oldScore = player.score;
+    const int oldMask = player.duplicate;
+    const bool over = level->evaluateScore(turn);
+    if (player.score != oldScore && screen) screen->onShowScore(turn, player.score, player.score - oldScore);
+    if (partnerMode && twosShown && player.duplicate != oldMask && screen) screen->onShowDuplicate(turn, player.duplicate);
+    player.played = false;
+    if (over || table->isAllPlayed()) {
+        state = EndRound;
+    } else {
+        nextTurn();
+    }
+}
+
+void GameController::nextTurn() {
+    ENGINE_LOG_DEBUG("Call Controller::nextTurn");
+    turn = (turn + 1) % kSeats;
+    if (isTrix()) {
+        // Seats that are out are skipped without a callback (at most once round the table).
+        for (int skipped = 0; skipped < kSeats && seat(turn).hand->empty(); ++skipped) {
+            seat(turn).played = true;
+            ENGINE_LOG_DEBUG("Call Controller::nextTurn");
+            turn = (turn + 1) % kSeats;
+        }
+    } else {
+        bool allPlayed = true;
+        for (const auto& player : players) allPlayed = allPlayed && player->played;
+        if (allPlayed) {
+            state = EndTrick;
+            delay = kTrickDelayTicks;
+            return;
+        }
+    }
+    if (turn == 0) {
+        prepareUserCard();
+    } else {
+        state = PlayCard;
+    }
+}
+
+void GameController::nextTrick() {
+    ENGINE_LOG_DEBUG("Call Controller::nextTrick s");
+    if (screen) screen->onPlayTurn(-1, false);
+    std::array<int, kSeats> oldScores{};
+    std::array<int, kSeats> oldMasks{};
+    for (int s = 0; s < kSeats; ++s) {
+        oldScores[static_cast<std::size_t>(s)] = seat(s).score;
+        oldMasks[static_cast<std::size_t>(s)] = seat(s).duplicate;
+    }
+    if (screen) screen->showLastCards();
+    const bool over = level->evaluateScore(turn);
+    const int winner = table->evaluateTrickWin(turn);
+    turn = winner;
+    level->ledSuit = 32;
+    table->nextTrick();
+    if (screen) screen->removePlayedCards(winner);
+    for (int s = 0; s < kSeats; ++s) {
+        Player& player = seat(s);
+        const int oldScore = oldScores[static_cast<std::size_t>(s)];
+        if (player.score != oldScore && screen) screen->onShowScore(s, player.score, player.score - oldScore);
+        if (player.duplicate != oldMasks[static_cast<std::size_t>(s)] && screen) screen->onShowDuplicate(s, player.duplicate);
+        player.played = false;
+    }
+    state = (over || table->isAllPlayed()) ? EndRound : PlayCard;
+    ENGINE_LOG_DEBUG("Call Controller::nextTrick e");
+}
+
+void GameController::endRound() {
+    ENGINE_LOG_DEBUG("Call Controller::endRound s");
+    result->addRoundScore(currentBid, seat(0).score, seat(1).score, seat(2).score, seat(3).score);
+    const bool rotate = seat(kingdomOwner).noHaveBid() || isNormalMode();
+    if (rotate) {
+        kingdomOwner = (kingdomOwner + 1) % kSeats;
+        kingdomsDone += 1;
+    }
+    if (kingdomsDone < kSeats) {
+        awaiting = Awaiting::NextRound;
+        if (screen) screen->onRoundFinished();
+        if (rotate) result->addKingdom(kingdomOwner);
+    } else {
+        const bool win = result->userWins(partnerMode);
+        awaiting = Awaiting::Nothing;
+        if (screen) screen->onGameFinished(win);
+    }
+    ENGINE_LOG_DEBUG("Call Controller::endRound e");
+}
+
+void GameController::newRound() {
+    if (awaiting != Awaiting::NextRound) {
+        ENGINE_LOG_WARN("Controller::newRound: the deal is not over, ignored");
+        return;
+    }
+    awaiting = Awaiting::Nothing;
+    Firebase::showAds();
+    ENGINE_LOG_DEBUG("Call Controller::newRound");
+    state = NewRound;
+}
+
+int GameController::getPlayerScore(int seatIndex) const {
+    if (seatIndex < 0 || seatIndex >= kSeats) return 0;
+    return seat(seatIndex).score;
+}
+
+Player* GameController::getPlayer(int seatIndex) const {
+    if (seatIndex < 0 || seatIndex >= kSeats) return nullptr;
+    return players[static_cast<std::size_t>(seatIndex)].get();
+}
+
+void GameController::getEatCard(EatCard* out) const {
+    for (int s = 0; s < kSeats; ++s) {
+        const Player& player = seat(s);
+        out[s] = EatCard{player.score, player.eatenCards, player.eatenDiamonds, player.eatenTricks};
+    }
+}

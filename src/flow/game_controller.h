@@ -1,0 +1,130 @@
+#pragma once
+// Runs one game of Trix as a small state machine advanced by the table screen's tick.
+//
+// Each step() either waits out a delay or runs the current state once: new deal, deal, contract,
+// doubling, first lead, a seat plays, end of trick, end of deal. Everything the user should see is
+// reported to the GameView; the user's decisions come back through setUserBid, setUserDuplicate
+// and setCardPlayed, and newRound starts the next deal when the score sheet closes.
+//
+//   engine::RefPtr<GameController> game(GameController::create());
+//   game->setScreen(&view);
+//   game->setPlayMode(partner, complex);
+//   every tick: game->step();
+
+#include <array>
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "flow/game_result.h"
+#include "model/card.h"
+
+class CardDeck;
+class GameView;
+class Hand;
+class Level;
+class Player;
+class Table;
+
+class GameController : public engine::Ref {
+public:
+    // The values of `state`: the step to run on the next tick.
+    enum State : int {
+        Idle = 0,
+        NewRound = 1,
+        Deal = 2,
+        Bid = 3,
+        Double = 4,
+        StartPlay = 5,
+        PlayCard = 6,
+        EndTrick = 7,
+        EndRound = 8,
+    };
+
+    static GameController* create() { return engine::createObject<GameController>(); }
+
+    GameController();
+    ~GameController() override;
+
+    bool init();
+    void setScreen(GameView* view) { screen = view; }
+    void setPlayMode(bool partner, bool complex);
+
+    // One tick of the state machine.
+    void step();
+
+    // Answers from the screen.
+    void setUserBid(BidType bid);
+    void setUserDuplicate(int mask);
+    void setCardPlayed(int seat, int slot);
+    void newRound();
+
+    // Queries of the screen (and of the simulator and tests).
+    [[nodiscard]] int getPlayerScore(int seat) const;
+    [[nodiscard]] GameResult* getGameResult() const { return result.get(); }
+    [[nodiscard]] BidType getCurrentBid() const { return currentBid; }
+    [[nodiscard]] int getState() const { return state; }
+    // The screen sets 0 when the user leaves the game.
+    void setState(int newState) { state = newState; }
+    [[nodiscard]] int getDelay() const { return delay; }
+    [[nodiscard]] int getTurn() const { return turn; }
+    [[nodiscard]] int getKingdomOwner() const { return kingdomOwner; }
+    [[nodiscard]] int getKingdomsDone() const { return kingdomsDone; }
+    [[nodiscard]] bool isPartnerMode() const { return partnerMode; }
+    [[nodiscard]] bool isComplexMode() const { return complexMode; }
+    [[nodiscard]] bool areTwosShown() const { return twosShown; }
+    [[nodiscard]] Player* getPlayer(int seat) const;
+    [[nodiscard]] Level* getLevel() const { return level.get(); }
+    [[nodiscard]] Table* getTable() const { return table.get(); }
+    [[nodiscard]] CardDeck* getDeck() const { return deck.get(); }
+    // Copies each seat's score and taken honours, diamonds and tricks into out[0..3].
+    void getEatCard(EatCard* out) const;
+
+    // The steps of the states, public as the screen and tests may drive them directly.
+    void initRound();
+    void shuffle();
+    void processBid();
+    void createLevel();
+    void processDuplicate();
+    void thinkDuplicate();
+    void preparePlay();
+    void playCard();
+    void prepareUserCard();
+    // Commits the user's card in `slot` without moving the game on.
+    void playUserCard(int slot);
+    void nextTurn();
+    void nextTrick();
+    void endRound();
+
+private:
+    [[nodiscard]] bool isTrix() const { return currentBid == 16; }
+    [[nodiscard]] Player& seat(int index) const { return *players[static_cast<std::size_t>(index)]; }
+    // The state that follows the contract: doubling for King, Queens, Trix and Complex, else the lead.
+    void enterStateAfterBid(BidType bid);
+    // Whether the user may play the card in `slot` now (the screen only offers such cards).
+    [[nodiscard]] bool isPlayableUserCard(int slot) const;
+
+    // Which answer from the screen the controller is waiting for; any other answer is refused
+    // with a log line, so a double tap or a stray callback cannot corrupt the game.
+    enum class Awaiting { Nothing, UserBid, UserDuplicate, UserCard, Landing, NextRound };
+
+    int state = Idle;
+    int delay = 0;
+    GameView* screen = nullptr;
+    std::unique_ptr<CardDeck> deck;
+    std::unique_ptr<Level> level;
+    std::unique_ptr<Hand> scratchHand;
+    std::unique_ptr<Table> table;
+    std::array<std::unique_ptr<Player>, 4> players;
+    // The strategies take the seats as a plain array of pointers.
+    std::array<Player*, 4> seatPointers{};
+    std::unique_ptr<GameResult> result;
+    BidType currentBid = 0;
+    bool partnerMode = false;
+    bool complexMode = false;
+    bool twosShown = false;
+    int turn = 0;
+    int kingdomOwner = 0;  // -1 from init until the first deal has been looked at
+    int kingdomsDone = 0;
+    Awaiting awaiting = Awaiting::Nothing;
+    int offeredDoubling = 0;
+};

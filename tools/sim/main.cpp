@@ -1,0 +1,98 @@
+// trix-sim: plays whole games through the real game controller and reports what happened.
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "sim/headless_table.h"
+#include "sim/json_log_writer.h"
+#include "sim/rules_checker.h"
+#include "sim/score_sheet_printer.h"
+#include "sim/sim_options.h"
+#include "sim/sim_stats.h"
+#include "sim/user_policy.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const {
+        if (file && file != stdout) std::fclose(file);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const sim::ParseResult parsed = sim::parseSimOptions(args);
+    if (!parsed.options) {
+        std::fprintf(stderr, "trix-sim: %s\n\n%s", parsed.error.c_str(), sim::simUsage());
+        return 2;
+    }
+    const sim::SimOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(sim::simUsage(), stdout);
+        return 0;
+    }
+    engine::setLogLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warn);
+
+    std::unique_ptr<std::FILE, FileCloser> logFile;
+    if (!options.logFile.empty()) {
+        logFile.reset(options.logFile == "-" ? stdout : std::fopen(options.logFile.c_str(), "w"));
+        if (!logFile) {
+            std::fprintf(stderr, "trix-sim: cannot write the log to %s\n", options.logFile.c_str());
+            return 1;
+        }
+    }
+
+    const std::int64_t seed = options.seed.value_or(static_cast<std::int64_t>(std::time(nullptr)));
+    std::unique_ptr<sim::JsonLogWriter> log;
+    if (logFile) log = std::make_unique<sim::JsonLogWriter>(logFile.get());
+    sim::ScoreSheetPrinter sheet(stdout);
+    sim::SimStats stats;
+    sim::RulesChecker checker;
+    int stalled = 0;
+
+    const auto start = std::chrono::steady_clock::now();
+    for (int g = 0; g < options.games; ++g) {
+        sim::GameSetup setup;
+        setup.game = g;
+        setup.seed = seed + g;
+        setup.complex = options.complex;
+        setup.partner = options.partner;
+        setup.training = options.training;
+        setup.randomUser = options.randomUser;
+
+        auto policy = sim::makePolicy(options.randomUser, static_cast<std::uint64_t>(setup.seed));
+        sim::GameOutcome outcome;
+        {
+            sim::HeadlessTable table(setup, *policy);
+            table.addObserver(&checker);
+            table.addObserver(&stats);
+            if (log) table.addObserver(log.get());
+            if (options.sheet) table.addObserver(&sheet);
+            outcome = table.play();
+        }
+        engine::AutoreleasePool::drain();
+        if (log) log->flush();
+        if (!outcome.finished) {
+            ++stalled;
+            std::fprintf(stderr, "trix-sim: game %d (seed %lld) stalled after %ld ticks\n", g,
+                         static_cast<long long>(setup.seed), outcome.ticks);
+        }
+        if (!options.quiet && !options.sheet && !(log && logFile.get() == stdout)) {
+            std::printf("game %d seed %lld: %d %d %d %d, %s\n", g, static_cast<long long>(setup.seed), outcome.totals[0],
+                        outcome.totals[1], outcome.totals[2], outcome.totals[3], outcome.win ? "win" : "loss");
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    for (const std::string& violation : checker.violations()) std::fprintf(stderr, "trix-sim: %s\n", violation.c_str());
+    if (options.stats) stats.print(options.logFile == "-" ? stderr : stdout, seconds, stalled, checker.violations().size());
+    return (stalled == 0 && checker.ok()) ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+#include "sim/user_policy.h"
+
+#include <algorithm>
+
+#include "ai/level.h"
+#include "engine/core/log.h"
+#include "flow/game_controller.h"
+#include "model/hand.h"
+#include "model/player.h"
+
+namespace sim {
+
+BidType AiPolicy::chooseBid(GameController& game, int bids) {
+    // thinkBid also strikes the contract off the seat's list, which setUserBid does itself: ask a copy.
+    Player& user = *game.getPlayer(0);
+    const int remaining = user.bids;
+    const BidType bid = user.thinkBid();
+    user.bids = remaining;
+    return (bid & bids) != 0 ? bid : 0;
+}
+
+int AiPolicy::chooseDoubling(GameController& game, int list) {
+    int mask = 0;
+    if (!game.getLevel()->thinkDuplicate(0, mask)) return 0;
+    return mask & list;
+}
+
+int AiPolicy::chooseCard(GameController& game, std::span<const int> enabledSlots) {
+    Level* level = game.getLevel();
+    Hand* hand = game.getPlayer(0)->hand.get();
+    Hand scratch;
+    scratch.setHand(hand);
+    if (game.getCurrentBid() != 16) scratch.applyRule(level->ledSuit);
+    const Card card = level->thinkCard(&scratch, 0);
+    const int slot = hand->getCardIndex(card);
+    if (std::find(enabledSlots.begin(), enabledSlots.end(), slot) == enabledSlots.end()) {
+        ENGINE_LOG_WARN("sim: the strategy chose card{%d, %d} for seat 0, which it may not play; taking slot %d",
+                        card.suit, card.value, enabledSlots.front());
+        return enabledSlots.front();
+    }
+    return slot;
+}
+
+int RandomPolicy::uniform(int count) {
+    return static_cast<int>(std::uniform_int_distribution<int>(0, count - 1)(rng_));
+}
+
+BidType RandomPolicy::chooseBid(GameController& /*game*/, int bids) {
+    int offered[6];
+    int count = 0;
+    for (int bit = 1; bit <= 32; bit <<= 1) {
+        if (bids & bit) offered[count++] = bit;
+    }
+    return count == 0 ? 0 : offered[uniform(count)];
+}
+
+int RandomPolicy::chooseDoubling(GameController& /*game*/, int list) {
+    int mask = 0;
+    for (int bit = 1; bit <= 256; bit <<= 1) {
+        if ((list & bit) && uniform(2) == 1) mask |= bit;
+    }
+    return mask;
+}
+
+int RandomPolicy::chooseCard(GameController& /*game*/, std::span<const int> enabledSlots) {
+    return enabledSlots[static_cast<std::size_t>(uniform(static_cast<int>(enabledSlots.size())))];
+}
+
+std::unique_ptr<UserPolicy> makePolicy(bool random, std::uint64_t seed) {
+    if (random) return std::make_unique<RandomPolicy>(seed);
+    return std::make_unique<AiPolicy>();
+}
+
+}  // namespace sim
