@@ -48,8 +48,7 @@ void playGames(benchmark::State& state, bool complex) {
         engine::AutoreleasePool::drain();
     }
     state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["us_per_deal"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["us_per_deal"] = state.counters["us_per_deal"].value * 1e6;
+    state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
     state.counters["peak_rss_kb"] = static_cast<double>(peakResidentKb());
 }
 
