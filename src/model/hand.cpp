@@ -64,7 +64,7 @@ void Hand::applyRule(Suit led) {
 }
 
 int Hand::removeCard(Suit s, int v) {
-    const int slot = findCard(s, v);
+    const int slot = is_playing_card(Card{s, v}) ? findCard(s, v) : -1;
     if (slot < 0) {
         ENGINE_LOG_WARN("Hand::removeCard: card (%d, %d) is not in the hand, hand unchanged", s, v);
         return -1;

@@ -24,7 +24,8 @@ class Hand {
     void organizeHand();
     // Keeps only the cards of the led suit when the hand holds any; kNoSuit (nobody led) keeps all.
     void applyRule(Suit led);
-    // Blanks the slot holding (s, v) and returns it; -1, with the hand unchanged, when not held.
+    // Blanks the slot holding (s, v) and returns it; -1, with the hand unchanged, when not held
+    // (a blank is not a card to remove).
     int removeCard(Suit s, int v);
 
     [[nodiscard]] Suit cardSuit(int slot) const;      // kNoSuit for a blank or a slot outside 0..12

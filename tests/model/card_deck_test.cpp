@@ -1,0 +1,148 @@
+#include "model/card_deck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "model/hand.h"
+#include "support/cards.h"
+#include "support/log_capture.h"
+
+namespace {
+
+// Every test that shuffles fixes the clock and puts the real one back afterwards.
+class CardDeckTest : public ::testing::Test {
+  protected:
+    void useClock(std::time_t seconds) {
+        CardDeck::setClock([seconds] { return seconds; });
+    }
+    void TearDown() override { CardDeck::setClock({}); }
+};
+
+bool holdsEachCardOnce(const CardDeck& deck) {
+    bool seen[52] = {};
+    for (const Card& card : deck.cards) {
+        const int index = get_card_index(card);
+        if (index < 0 || !is_playing_card(card) || seen[index]) return false;
+        seen[index] = true;
+    }
+    return true;
+}
+
+bool sameOrder(const CardDeck& a, const CardDeck& b) {
+    for (int i = 0; i < 52; ++i) {
+        if (!(a.cards[i] == b.cards[i])) return false;
+    }
+    return true;
+}
+
+TEST_F(CardDeckTest, FreshDeckLiesInCardIndexOrder) {
+    const CardDeck deck;
+    for (int position = 0; position < 52; ++position) {
+        EXPECT_EQ(get_card_index(Card{deck.cardSuit(position), deck.cardValue(position)}), position);
+    }
+    EXPECT_EQ(toString(Card{deck.cardSuit(12), deck.cardValue(12)}), "AH");
+    EXPECT_EQ(toString(Card{deck.cardSuit(39), deck.cardValue(39)}), "2S");
+}
+
+TEST_F(CardDeckTest, UnshuffledDealGivesEveryFourthCard) {
+    const CardDeck deck;
+    struct Case {
+        int seat;
+        const char* hand;
+    };
+    for (const Case& c : {Case{0, "2H 6H TH AH 5C 9C KC 4D 8D QD 3S 7S JS"},
+                          Case{1, "3H 7H JH 2C 6C TC AC 5D 9D KD 4S 8S QS"},
+                          Case{3, "5H 9H KH 4C 8C QC 3D 7D JD 2S 6S TS AS"}}) {
+        Hand hand;
+        hand.setHand(&deck, c.seat);
+        EXPECT_EQ(toString(hand), c.hand) << "seat " << c.seat;
+    }
+}
+
+TEST_F(CardDeckTest, ShuffleKeepsEachCardExactlyOnceOverManyDeals) {
+    CardDeck deck;
+    for (std::time_t seconds = 1700000000; seconds < 1700000050; ++seconds) {
+        useClock(seconds);
+        deck.shuffle();
+        ASSERT_TRUE(holdsEachCardOnce(deck)) << "after the shuffle seeded with " << seconds;
+    }
+}
+
+TEST_F(CardDeckTest, SameSecondGivesTheSameDeal) {
+    useClock(1700000123);
+    CardDeck first;
+    CardDeck second;
+    first.shuffle();
+    second.shuffle();
+    EXPECT_TRUE(sameOrder(first, second));
+    EXPECT_FALSE(sameOrder(first, CardDeck{})) << "the shuffle left the fresh order";
+
+    useClock(1700000124);
+    CardDeck third;
+    third.shuffle();
+    EXPECT_FALSE(sameOrder(first, third)) << "a different second gave the same deal";
+}
+
+TEST_F(CardDeckTest, NextShuffleStartsFromThePreviousOrder) {
+    useClock(1700000500);
+    CardDeck twice;
+    twice.shuffle();
+    twice.shuffle();
+    CardDeck once;
+    once.shuffle();
+    // The same seed makes the same transpositions, so a second pass from the mixed order differs
+    // from one pass from the fresh order.
+    EXPECT_FALSE(sameOrder(twice, once));
+}
+
+TEST_F(CardDeckTest, ShuffleIsOneHundredTranspositionsDrawnAfterSeedingWithTheClock) {
+    const std::time_t seconds = 1700000777;
+    useClock(seconds);
+    CardDeck deck;
+    deck.shuffle();
+    EXPECT_EQ(CardDeck::lastSeed(), static_cast<unsigned>(seconds));
+
+    // The deal must be reproducible from the logged seed alone, by anyone holding the same C library.
+    int order[52];
+    for (int i = 0; i < 52; ++i) order[i] = i;
+    std::srand(static_cast<unsigned>(seconds));
+    for (int pass = 0; pass < 100; ++pass) {
+        const int r1 = std::rand();
+        const int r2 = std::rand();
+        swap(order[r1 % 52], order[r2 % 52]);
+    }
+    for (int i = 0; i < 52; ++i) EXPECT_EQ(get_card_index(deck.cards[i]), order[i]) << "position " << i;
+}
+
+TEST_F(CardDeckTest, EmptyClockFallsBackToTheSystemTime) {
+    CardDeck::setClock({});
+    const auto before = static_cast<unsigned>(std::time(nullptr));
+    CardDeck deck;
+    deck.shuffle();
+    const auto after = static_cast<unsigned>(std::time(nullptr));
+    EXPECT_GE(CardDeck::lastSeed(), before);
+    EXPECT_LE(CardDeck::lastSeed(), after);
+}
+
+TEST_F(CardDeckTest, ShuffleLogsItsStartAndEnd) {
+    useClock(1700000001);
+    LogCapture log;
+    CardDeck deck;
+    deck.shuffle();
+    ASSERT_EQ(log.lines().size(), 2U);
+    EXPECT_EQ(log.lines()[0].text, "Call start CardDeck::shuffle()");
+    EXPECT_EQ(log.lines()[1].text, "Call end CardDeck::shuffle()");
+}
+
+TEST_F(CardDeckTest, PositionsOutsideTheDeckAnswerBlankAndLog) {
+    const CardDeck deck;
+    for (const int position : {-1, 52, 1000}) {
+        LogCapture log;
+        EXPECT_EQ(deck.cardSuit(position), kNoSuit);
+        EXPECT_EQ(deck.cardValue(position), 0);
+        EXPECT_EQ(log.countAt(engine::LogLevel::Warn), 2) << "position " << position;
+    }
+}
+
+}  // namespace
