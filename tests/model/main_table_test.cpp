@@ -185,9 +185,9 @@ TEST_P(TeamHighestTest, PartnerPlayedTwoPlacesBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Tricks, TeamHighestTest,
     ::testing::Values(TeamCase{"", kHearts, false}, TeamCase{"KH", kHearts, false},
-                      TeamCase{"KH 5H", kHearts, true}, TeamCase{"5H KH", kHearts, false},
-                      TeamCase{"5H KH 2H", kHearts, true}, TeamCase{"KH 5H 2H", kHearts, false},
-                      TeamCase{"5H KH AH", kHearts, false},
+                      TeamCase{"KH", kClubs, false}, TeamCase{"KH 5H", kHearts, true},
+                      TeamCase{"5H KH", kHearts, false}, TeamCase{"5H KH 2H", kHearts, true},
+                      TeamCase{"KH 5H 2H", kHearts, false}, TeamCase{"5H KH AH", kHearts, false},
                       TeamCase{"5H AS 2C", kSpades, true},  // the suit asked, not the led
                       TeamCase{"5H 6H", kClubs, false}));
 

@@ -103,10 +103,10 @@ inline CardDeck deckDealing(const std::array<std::string_view, 4>& hands) {
     return deck;
 }
 
-// "QS", "--" for a blank, "?<suit>:<value>" for anything that is not a playing card.
+// "QS", "--" for the blank (suit 32, value 0), "?<suit>:<value>" for anything else.
 inline std::string toString(Card card) {
     using namespace notation_detail;
-    if (card.suit == kNoSuit) return "--";
+    if (card == kBlankCard) return "--";
     if (!is_playing_card(card)) return "?" + std::to_string(card.suit) + ":" + std::to_string(card.value);
     return {kRanks[static_cast<std::size_t>(card.value - 2)],
             kSuitLetters[static_cast<std::size_t>(suit_index(card.suit))]};
