@@ -51,12 +51,6 @@ struct StrategyFixture {
         for (const Card& c : cardsFrom(cards)) table.addCardPlayed(c.suit, c.value);
     }
 
-    // A whole closed trick of four cards.
-    void closedTrick(std::string_view fourCards) {
-        lay(fourCards);
-        table.nextTrick();
-    }
-
     // The seat's choice as the game asks for it: a scratch copy reduced to the led suit of the
     // current trick (nobody led when the trick is empty).
     Card choose(int seat, Suit led) {
@@ -67,13 +61,18 @@ struct StrategyFixture {
         return level.thinkCard(&scratch, seat);
     }
 
-    // Lays out a case and asks its seat.
-    Card play(const ChoiceCase& c) {
-        const std::vector<Card> closedCards = cardsFrom(c.closed);
+    // Closed tricks, four cards at a time.
+    void closedTricks(std::string_view cards) {
+        const std::vector<Card> closedCards = cardsFrom(cards);
         for (std::size_t i = 0; i < closedCards.size(); ++i) {
             table.addCardPlayed(closedCards[i].suit, closedCards[i].value);
             if (i % 4 == 3) table.nextTrick();
         }
+    }
+
+    // Lays out a case and asks its seat.
+    Card play(const ChoiceCase& c) {
+        closedTricks(c.closed);
         lay(c.trick);
         give(c.seat, c.hand);
         const std::vector<Card> trickCards = cardsFrom(c.trick);
