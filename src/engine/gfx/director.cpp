@@ -1,0 +1,383 @@
+#include "engine/gfx/director.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/sound.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/scene.h"
+#include "engine/gfx/sprite_frame_cache.h"
+#include "engine/gfx/texture_cache.h"
+#include "engine/gfx/transition_scene.h"
+
+namespace engine {
+namespace {
+// A stalled frame (a debugger, a slow disk) must not make every timer fire a burst of calls.
+constexpr double kLongestFrame = 0.1;
+
+KeyCode keyFromSdl(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK: return KeyCode::Back;
+        case SDLK_RETURN: return KeyCode::Enter;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_LEFT: return KeyCode::Left;
+        case SDLK_RIGHT: return KeyCode::Right;
+        case SDLK_UP: return KeyCode::Up;
+        case SDLK_DOWN: return KeyCode::Down;
+        default: return KeyCode::None;
+    }
+}
+}  // namespace
+
+Director& Director::instance() {
+    static Director director;
+    return director;
+}
+
+Director::~Director() { shutdown(); }
+
+bool Director::createWindow(const WindowOptions& options) {
+    if (window_) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            ENGINE_LOG_ERROR("Director: cannot start video: %s", SDL_GetError());
+            return false;
+        }
+        sdlVideoStarted_ = true;
+    }
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (!window_) {
+        ENGINE_LOG_ERROR("Director: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    const Uint32 rendererFlags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (!sdlRenderer_ && !options.offscreen) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_) {
+        ENGINE_LOG_ERROR("Director: cannot create a renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
+    forceDraw_ = true;
+    return true;
+}
+
+void Director::destroyWindow() {
+    // Textures go before the renderer that owns them.
+    SpriteFrameCache::instance().removeSpriteFrames();
+    TextureCache::instance().removeAllTextures();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    sdlRenderer_ = nullptr;
+    window_ = nullptr;
+}
+
+void Director::shutdown() {
+    pending_.reset();
+    if (running_) {
+        RefPtr<Scene> old = std::move(running_);
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+    }
+    AutoreleasePool::drain();
+    actionManager_.removeAllActions();
+    scheduler_.unscheduleAll();
+    eventDispatcher_.removeAllListeners();
+    frameHooks_.clear();
+    destroyWindow();
+    if (sdlVideoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        sdlVideoStarted_ = false;
+    }
+    quit_ = false;
+    animating_ = true;
+    frames_ = 0;
+    totalTime_ = 0;
+}
+
+void Director::setDesignResolution(Size size) {
+    if (size.width <= 0 || size.height <= 0) {
+        ENGINE_LOG_ERROR("Director: design size %.0f x %.0f ignored", size.width, size.height);
+        return;
+    }
+    designSize_ = size;
+    if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
+    forceDraw_ = true;
+}
+
+Size Director::getWindowSizeInPixels() const {
+    if (!sdlRenderer_) return designSize_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 Director::windowToDesign(Vec2 pixel) const {
+    const Size window = getWindowSizeInPixels();
+    if (window.width <= 0 || window.height <= 0) return pixel;
+    return {pixel.x * designSize_.width / window.width, designSize_.height - pixel.y * designSize_.height / window.height};
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (running_) {
+        ENGINE_LOG_WARN("Director: runWithScene with a scene already running; replacing it");
+        replaceScene(scene);
+        return;
+    }
+    if (!scene) {
+        ENGINE_LOG_ERROR("Director: runWithScene without a scene");
+        return;
+    }
+    running_.reset(scene);
+    scene->onEnter();
+    forceDraw_ = true;
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene) {
+        ENGINE_LOG_ERROR("Director: replaceScene without a scene; the running scene stays");
+        return;
+    }
+    pending_.reset(scene);
+    pendingFromTransition_ = false;
+}
+
+void Director::finishTransition(Scene* transition, Scene* incoming) {
+    if (running_.get() != transition || pending_) return;
+    pending_.reset(incoming);
+    pendingFromTransition_ = true;
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    RefPtr<Scene> next = std::move(pending_);
+    RefPtr<Scene> old = std::move(running_);
+    const bool fromTransition = pendingFromTransition_;
+    pendingFromTransition_ = false;
+    eventDispatcher_.dispatchTouchCancelled(0);
+    mouseDown_ = false;
+
+    if (fromTransition) {
+        // The incoming scene has been running since the fade began; only the transition leaves.
+        static_cast<TransitionScene*>(old.get())->handOverIncoming();
+        running_ = next;
+        old->onExit();
+        old->cleanup();
+    } else if (auto* transition = dynamic_cast<TransitionScene*>(next.get())) {
+        transition->setOutgoingScene(old.get());  // stays on screen, and running, during the fade
+        running_ = next;
+        next->onEnter();
+    } else {
+        if (old) {
+            if (old->isRunning()) old->onExit();
+            old->cleanup();
+        }
+        running_ = next;
+        next->onEnter();
+    }
+    forceDraw_ = true;
+    // old is released here: the previous scene and all in it go unless something else holds them.
+}
+
+void Director::startAnimation() {
+    animating_ = true;
+    forceDraw_ = true;
+}
+
+Director::FrameHookId Director::addFrameHook(std::function<void()> hook) {
+    frameHooks_.push_back(FrameHook{nextHookId_, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Director::removeFrameHook(FrameHookId id) {
+    std::erase_if(frameHooks_, [id](const FrameHook& h) { return h.id == id; });
+}
+
+void Director::stepFrame() { stepFrame(fixedStep_); }
+
+void Director::stepFrame(double dt) {
+    dt = std::clamp(dt, 0.0, kLongestFrame);
+    applyPendingScene();
+    const auto hooks = frameHooks_;  // a hook may remove itself
+    for (const auto& hook : hooks) {
+        if (hook.hook) hook.hook();
+    }
+    scheduler_.update(static_cast<float>(dt));
+    actionManager_.update(static_cast<float>(dt));
+    drawFrame();
+    ++frames_;
+    totalTime_ += dt;
+    AutoreleasePool::drain();
+}
+
+void Director::stepFrames(int count) {
+    for (int i = 0; i < count; ++i) stepFrame();
+}
+
+void Director::drawFrame() {
+    lastFrameDrawn_ = false;
+    if (!renderer_ || !running_) return;
+    if (!forceDraw_ && Node::drawRevision() == drawnRevision_) {
+        return;  // the previous frame is still on screen
+    }
+    renderer_->beginFrame(clearColor_);
+    running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+    SDL_RenderPresent(sdlRenderer_);
+    drawnRevision_ = Node::drawRevision();
+    forceDraw_ = false;
+    lastFrameDrawn_ = true;
+}
+
+bool Director::saveFrameAsPng(const std::string& path) {
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("Director: no window, cannot save a frame to %s", path.c_str());
+        return false;
+    }
+    renderer_->beginFrame(clearColor_);
+    if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    renderer_->endFrame();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    bool ok = surface && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
+                                              surface->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    if (!ok) ENGINE_LOG_ERROR("Director: cannot save the frame to %s: %s", path.c_str(), SDL_GetError());
+    SDL_RenderPresent(sdlRenderer_);
+    drawnRevision_ = Node::drawRevision();
+    forceDraw_ = false;
+    return ok;
+}
+
+void Director::mainLoop() {
+    if (!window_) {
+        ENGINE_LOG_ERROR("Director: mainLoop without a window");
+        return;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quit_) {
+        pollEvents();
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = static_cast<double>(now - last) / frequency;
+        if (!animating_) {
+            last = now;
+            SDL_Delay(50);
+            continue;
+        }
+        if (dt < interval_) {
+            const double wait = interval_ - dt;
+            if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000.0 - 1.0));
+            continue;
+        }
+        last = now;
+        stepFrame(dt);
+    }
+    shutdown();
+}
+
+void Director::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(event);
+}
+
+void Director::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: end(); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+                mouseDown_ = true;
+                dispatchTouchBegan(windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown_) {
+                dispatchTouchMoved(windowToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                mouseDown_ = false;
+                dispatchTouchEnded(windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) dispatchKeyPressed(keyFromSdl(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP: dispatchKeyReleased(keyFromSdl(event.key.keysym.sym)); break;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    if (onEnterBackground) {
+                        onEnterBackground();
+                    } else {
+                        stopAnimation();
+                        Sound::pauseAllEffects();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (onEnterForeground) {
+                        onEnterForeground();
+                    } else {
+                        startAnimation();
+                        Sound::resumeAllEffects();
+                    }
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    if (renderer_) {
+                        const Size size = getWindowSizeInPixels();
+                        renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
+                    }
+                    forceDraw_ = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED: forceDraw_ = true; break;
+                default: break;
+            }
+            break;
+        default: break;
+    }
+}
+
+static bool transitionBlocksInput(Scene* scene) { return dynamic_cast<TransitionScene*>(scene) != nullptr; }
+
+void Director::dispatchTouchBegan(Vec2 designPoint, int touchId) {
+    if (!running_ || transitionBlocksInput(running_.get())) return;
+    eventDispatcher_.dispatchTouchBegan(running_.get(), touchId, designPoint);
+}
+
+void Director::dispatchTouchMoved(Vec2 designPoint, int touchId) {
+    eventDispatcher_.dispatchTouchMoved(touchId, designPoint);
+}
+
+void Director::dispatchTouchEnded(Vec2 designPoint, int touchId) {
+    eventDispatcher_.dispatchTouchEnded(touchId, designPoint);
+}
+
+void Director::dispatchKeyReleased(KeyCode key) {
+    if (!running_ || transitionBlocksInput(running_.get())) return;
+    eventDispatcher_.dispatchKeyReleased(running_.get(), key);
+}
+
+void Director::dispatchKeyPressed(KeyCode key) {
+    if (!running_ || transitionBlocksInput(running_.get())) return;
+    eventDispatcher_.dispatchKeyPressed(running_.get(), key);
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+#pragma once
+// The director owns the window, the frame loop and the running scene.
+//
+//   auto& director = engine::Director::instance();
+//   director.createWindow({.title = "CardGame"});
+//   director.runWithScene(StartScene::createScene());
+//   director.mainLoop();                                    // until end()
+//   director.replaceScene(engine::TransitionFade::create(0.5f, MenuScene::createScene()));
+//
+// Tests drive it by hand: no real clock, no waiting.
+//
+//   director.createWindow({.offscreen = true});   // with SDL_VIDEODRIVER=offscreen
+//   director.runWithScene(scene);
+//   director.stepFrames(30);                       // 0.5 s at the fixed step of 1/60 s
+//   director.dispatchTouchBegan({640, 400});
+//   director.saveFrameAsPng("frame.png");
+//
+// One frame: apply a scene change requested during the previous frame, run the per-frame hooks
+// (the HTTP client's poll), timers, actions, draw (skipped when nothing changed), then drain the
+// autorelease pool.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/core/scheduler.h"
+#include "engine/gfx/action_manager.h"
+#include "engine/gfx/color.h"
+#include "engine/gfx/event_dispatcher.h"
+#include "engine/gfx/geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace engine {
+
+class Renderer;
+class Scene;
+
+struct WindowOptions {
+    std::string title = "CardGame";
+    int width = 1280;   // pixels; the design area is stretched over them
+    int height = 800;
+    bool resizable = true;
+    // Hidden window and the software renderer, for tests and image output.
+    bool offscreen = false;
+};
+
+class Director {
+public:
+    static Director& instance();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // --- window ---------------------------------------------------------------------------------
+    // Returns false, with a log line, when SDL cannot open a window or a renderer.
+    bool createWindow(const WindowOptions& options);
+    // Ends the running scene and closes the window.
+    void shutdown();
+    [[nodiscard]] Renderer* getRenderer() const { return renderer_.get(); }
+    [[nodiscard]] bool hasWindow() const { return window_ != nullptr; }
+
+    void setDesignResolution(Size size);
+    [[nodiscard]] Size getDesignSize() const { return designSize_; }
+    // The stretch policy fills the window exactly, so the visible area is the whole design area.
+    [[nodiscard]] Size getVisibleSize() const { return designSize_; }
+    [[nodiscard]] Vec2 getVisibleOrigin() const { return {0, 0}; }
+    [[nodiscard]] Size getWinSize() const { return designSize_; }
+    [[nodiscard]] Size getWindowSizeInPixels() const;
+    // Window pixels (origin top left, y down) to design units (origin lower left, y up).
+    [[nodiscard]] Vec2 windowToDesign(Vec2 pixel) const;
+
+    // --- scenes ---------------------------------------------------------------------------------
+    void runWithScene(Scene* scene);
+    // Takes effect between frames; the old scene is released once it has left (after the fade when
+    // the new scene is a transition).
+    void replaceScene(Scene* scene);
+    [[nodiscard]] Scene* getRunningScene() const { return running_.get(); }
+    [[nodiscard]] bool isSceneChangePending() const { return static_cast<bool>(pending_); }
+
+    // --- loop -----------------------------------------------------------------------------------
+    void setAnimationInterval(double seconds) { interval_ = seconds; }
+    [[nodiscard]] double getAnimationInterval() const { return interval_; }
+    // Runs frames on the real clock until end(); returns at once without a window.
+    void mainLoop();
+    void end() { quit_ = true; }
+    [[nodiscard]] bool isEnding() const { return quit_; }
+    // Stops and restarts frames around the background; events are still read while stopped.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation();
+    [[nodiscard]] bool isAnimating() const { return animating_; }
+    // What minimising and restoring the window do; by default stop the loop and pause sound.
+    std::function<void()> onEnterBackground;
+    std::function<void()> onEnterForeground;
+
+    // Called at the start of every frame, before timers (the HTTP client's poll goes here).
+    using FrameHookId = std::uint64_t;
+    FrameHookId addFrameHook(std::function<void()> hook);
+    void removeFrameHook(FrameHookId id);
+
+    // --- driven by hand -------------------------------------------------------------------------
+    void setFixedTimeStep(double seconds) { fixedStep_ = seconds; }
+    [[nodiscard]] double getFixedTimeStep() const { return fixedStep_; }
+    // One frame with the given step (the fixed step by default), drawn when a window exists.
+    void stepFrame();
+    void stepFrame(double dt);
+    void stepFrames(int count);
+    [[nodiscard]] std::uint64_t getFrameCount() const { return frames_; }
+    [[nodiscard]] double getTotalTime() const { return totalTime_; }
+    // Draws the current state (even when unchanged) and saves it; false with a log line on failure.
+    bool saveFrameAsPng(const std::string& path);
+    // Whether the last frame was drawn or skipped because nothing had changed.
+    [[nodiscard]] bool lastFrameDrawn() const { return lastFrameDrawn_; }
+    void setClearColor(Color4B color) { clearColor_ = color; }
+
+    // --- input ----------------------------------------------------------------------------------
+    void handleEvent(const SDL_Event& event);
+    void pollEvents();
+    void dispatchTouchBegan(Vec2 designPoint, int touchId = 0);
+    void dispatchTouchMoved(Vec2 designPoint, int touchId = 0);
+    void dispatchTouchEnded(Vec2 designPoint, int touchId = 0);
+    void dispatchKeyReleased(KeyCode key);
+    void dispatchKeyPressed(KeyCode key);
+
+    [[nodiscard]] Scheduler& getScheduler() { return scheduler_; }
+    [[nodiscard]] ActionManager& getActionManager() { return actionManager_; }
+    [[nodiscard]] EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
+
+    // Used by transitions when their fade is over.
+    void finishTransition(Scene* transition, Scene* incoming);
+
+private:
+    Director() = default;
+    ~Director();
+    void applyPendingScene();
+    void drawFrame();
+    void destroyWindow();
+
+    Scheduler scheduler_;
+    ActionManager actionManager_;
+    EventDispatcher eventDispatcher_;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    bool sdlVideoStarted_ = false;
+
+    Size designSize_{1280, 800};
+    RefPtr<Scene> running_;
+    RefPtr<Scene> pending_;
+    bool pendingFromTransition_ = false;
+
+    double interval_ = 1.0 / 60.0;
+    double fixedStep_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool quit_ = false;
+    bool mouseDown_ = false;
+    std::uint64_t frames_ = 0;
+    double totalTime_ = 0;
+    std::uint64_t drawnRevision_ = 0;
+    bool forceDraw_ = true;
+    bool lastFrameDrawn_ = false;
+    Color4B clearColor_{0, 0, 0, 255};
+
+    struct FrameHook {
+        FrameHookId id;
+        std::function<void()> hook;
+    };
+    std::vector<FrameHook> frameHooks_;
+    FrameHookId nextHookId_ = 1;
+};
+
+}  // namespace engine

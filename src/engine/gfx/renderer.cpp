@@ -1,0 +1,189 @@
+#include "engine/gfx/renderer.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/gfx/texture.h"
+
+namespace engine {
+namespace {
+
+std::uint64_t g_nextGeneration = 1;
+
+float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+
+float signedArea(const std::vector<Vec2>& polygon) {
+    float area = 0;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vec2& a = polygon[i];
+        const Vec2& b = polygon[(i + 1) % polygon.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area / 2;
+}
+
+// Sutherland-Hodgman against a convex, anticlockwise clip polygon; T has a .world point and is
+// interpolated with lerp(a, b, t).
+template <class T, class Lerp>
+std::vector<T> clipAgainst(std::vector<T> subject, const std::vector<Vec2>& clip, Lerp lerp) {
+    for (std::size_t e = 0; e < clip.size() && !subject.empty(); ++e) {
+        const Vec2 a = clip[e];
+        const Vec2 b = clip[(e + 1) % clip.size()];
+        std::vector<T> output;
+        output.reserve(subject.size() + 2);
+        for (std::size_t i = 0; i < subject.size(); ++i) {
+            const T& current = subject[i];
+            const T& next = subject[(i + 1) % subject.size()];
+            const float dc = cross(a, b, current.world);
+            const float dn = cross(a, b, next.world);
+            if (dc >= 0) output.push_back(current);
+            if ((dc >= 0) != (dn >= 0)) output.push_back(lerp(current, next, dc / (dc - dn)));
+        }
+        subject = std::move(output);
+    }
+    return subject;
+}
+
+struct Point {
+    Vec2 world;
+};
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Size designSize)
+    : renderer_(renderer), designSize_(designSize), generation_(g_nextGeneration++) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setOutputSize(w, h);
+}
+
+void Renderer::setOutputSize(int width, int height) {
+    if (width <= 0 || height <= 0 || designSize_.width <= 0 || designSize_.height <= 0) return;
+    scaleX_ = static_cast<float>(width) / designSize_.width;
+    scaleY_ = static_cast<float>(height) / designSize_.height;
+}
+
+void Renderer::beginFrame(Color4B clearColor) {
+    drawCalls_ = 0;
+    clips_.clear();
+    SDL_SetRenderDrawColor(renderer_, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+    SDL_RenderClear(renderer_);
+}
+
+void Renderer::endFrame() {
+    flush();
+    drawCallsLastFrame_ = drawCalls_;
+}
+
+void Renderer::drawTexture(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
+                           const Rect& localRect, Color4B color, bool texelsRotated) {
+    const float tw = static_cast<float>(texture.pixelsWide());
+    const float th = static_cast<float>(texture.pixelsHigh());
+    if (tw <= 0 || th <= 0 || color.a == 0) return;
+    const float u0 = texels.minX() / tw, u1 = texels.maxX() / tw;
+    const float v0 = texels.minY() / th, v1 = texels.maxY() / th;
+    // Corners of the local rectangle: lower left, lower right, upper right, upper left (y up).
+    const Vec2 corners[4] = {{localRect.minX(), localRect.minY()},
+                             {localRect.maxX(), localRect.minY()},
+                             {localRect.maxX(), localRect.maxY()},
+                             {localRect.minX(), localRect.maxY()}};
+    // Texture rows run downwards. An atlas frame stored rotated lies turned a quarter anticlockwise.
+    const float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    const float uvRotated[4][2] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    std::vector<Vertex> quad(4);
+    for (int i = 0; i < 4; ++i) {
+        const auto& t = texelsRotated ? uvRotated[i] : uv[i];
+        quad[static_cast<std::size_t>(i)] = Vertex{nodeToWorld.apply(corners[i]), t[0], t[1], color};
+    }
+    emitPolygon(&texture, std::move(quad));
+}
+
+void Renderer::fillRect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color) {
+    if (color.a == 0) return;
+    const Vec2 corners[4] = {{localRect.minX(), localRect.minY()},
+                             {localRect.maxX(), localRect.minY()},
+                             {localRect.maxX(), localRect.maxY()},
+                             {localRect.minX(), localRect.maxY()}};
+    std::vector<Vertex> quad;
+    for (const Vec2& corner : corners) quad.push_back(Vertex{nodeToWorld.apply(corner), 0, 0, color});
+    emitPolygon(nullptr, std::move(quad));
+}
+
+void Renderer::fillPolygon(const std::vector<Vec2>& worldPolygon, Color4B color) {
+    if (color.a == 0 || worldPolygon.size() < 3) return;
+    std::vector<Vertex> polygon;
+    for (const Vec2& p : worldPolygon) polygon.push_back(Vertex{p, 0, 0, color});
+    emitPolygon(nullptr, std::move(polygon));
+}
+
+void Renderer::pushClip(std::vector<Vec2> worldPolygon) {
+    if (worldPolygon.size() >= 3 && signedArea(worldPolygon) < 0) {
+        std::reverse(worldPolygon.begin(), worldPolygon.end());
+    }
+    if (!clips_.empty()) {
+        std::vector<Point> points;
+        for (const Vec2& p : worldPolygon) points.push_back(Point{p});
+        points = clipAgainst(std::move(points), clips_.back(),
+                             [](const Point& a, const Point& b, float t) { return Point{a.world + (b.world - a.world) * t}; });
+        worldPolygon.clear();
+        for (const Point& p : points) worldPolygon.push_back(p.world);
+    }
+    clips_.push_back(std::move(worldPolygon));
+}
+
+void Renderer::popClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) {
+    if (!clips_.empty()) {
+        const auto& clip = clips_.back();
+        if (clip.size() < 3) return;  // an empty clip shows nothing
+        polygon = clipAgainst(std::move(polygon), clip, [](const Vertex& a, const Vertex& b, float t) {
+            auto mix = [t](std::uint8_t x, std::uint8_t y) {
+                return static_cast<std::uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - x) * t + 0.5f);
+            };
+            return Vertex{a.world + (b.world - a.world) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
+                          Color4B(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+                                  mix(a.color.a, b.color.a))};
+        });
+        if (polygon.size() < 3) return;
+    }
+    if (texture != batchTexture_) {
+        flush();
+        batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(batchColors_.size());
+    for (const Vertex& vertex : polygon) {
+        batchXY_.push_back(vertex.world.x * scaleX_);
+        batchXY_.push_back((designSize_.height - vertex.world.y) * scaleY_);
+        batchUV_.push_back(vertex.u);
+        batchUV_.push_back(vertex.v);
+        batchColors_.push_back(vertex.color);
+    }
+    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+        batchIndices_.push_back(base);
+        batchIndices_.push_back(base + static_cast<int>(i));
+        batchIndices_.push_back(base + static_cast<int>(i) + 1);
+    }
+}
+
+void Renderer::flush() {
+    if (batchIndices_.empty()) return;
+    static_assert(sizeof(Color4B) == sizeof(SDL_Color));
+    SDL_Texture* texture = batchTexture_ ? batchTexture_->sdlTexture() : nullptr;
+    if (SDL_RenderGeometryRaw(renderer_, texture, batchXY_.data(), 2 * sizeof(float),
+                              reinterpret_cast<const SDL_Color*>(batchColors_.data()), sizeof(Color4B),
+                              batchUV_.data(), 2 * sizeof(float), static_cast<int>(batchColors_.size()),
+                              batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int)) != 0) {
+        ENGINE_LOG_ERROR("Renderer: drawing failed: %s", SDL_GetError());
+    }
+    ++drawCalls_;
+    batchXY_.clear();
+    batchUV_.clear();
+    batchColors_.clear();
+    batchIndices_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+// Draws the node tree with SDL's renderer: textured and solid quads placed by a node's world
+// transform, tinted, batched by texture, mapped from design units (origin lower left) onto the
+// window's pixels with independent axis scales, and clipped by convex polygons (the circle of a
+// clipping node, the frame of a scroll view).
+//
+//   renderer.drawTexture(texture, texelRect, nodeToWorld, Rect(0, 0, w, h), Color4B(255, 255, 255, 255));
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/color.h"
+#include "engine/gfx/geometry.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Texture;
+
+class Renderer {
+public:
+    Renderer(SDL_Renderer* renderer, Size designSize);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
+    [[nodiscard]] std::uint64_t generation() const { return generation_; }
+    // The output's size in pixels; the design area is stretched over it.
+    void setOutputSize(int width, int height);
+    [[nodiscard]] float scaleX() const { return scaleX_; }
+    [[nodiscard]] float scaleY() const { return scaleY_; }
+
+    void beginFrame(Color4B clearColor);
+    void endFrame();  // flushes; the director presents
+
+    // Draws texels (in pixels of the texture, origin top left) over localRect of a node.
+    void drawTexture(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
+                     const Rect& localRect, Color4B color, bool texelsRotated = false);
+    void fillRect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color);
+    // Fills a convex polygon given in world coordinates.
+    void fillPolygon(const std::vector<Vec2>& worldPolygon, Color4B color);
+
+    // Everything drawn until the matching pop is cut to the polygon (world coordinates, convex),
+    // intersected with any outer clip.
+    void pushClip(std::vector<Vec2> worldPolygon);
+    void popClip();
+
+    [[nodiscard]] std::size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
+
+private:
+    struct Vertex {
+        Vec2 world;
+        float u, v;
+        Color4B color;
+    };
+    void emitPolygon(const Texture* texture, std::vector<Vertex> polygon);
+    void flush();
+
+    SDL_Renderer* renderer_;
+    Size designSize_;
+    float scaleX_ = 1.0f;
+    float scaleY_ = 1.0f;
+    std::uint64_t generation_;
+    std::vector<std::vector<Vec2>> clips_;  // each already intersected with the one below
+
+    const Texture* batchTexture_ = nullptr;
+    std::vector<float> batchXY_;
+    std::vector<Color4B> batchColors_;
+    std::vector<float> batchUV_;
+    std::vector<int> batchIndices_;
+    std::size_t drawCalls_ = 0;
+    std::size_t drawCallsLastFrame_ = 0;
+};
+
+}  // namespace engine
