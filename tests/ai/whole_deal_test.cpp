@@ -17,9 +17,9 @@ struct ContractCase {
     int total;  // what the four scores add up to at the end of the deal
 };
 
-std::string caseName(const testing::TestParamInfo<ContractCase>& info) {
+std::string contractName(const ContractCase& c) {
     const char* name = "";
-    switch (info.param.contract) {
+    switch (c.contract) {
         case kBidKing:
             name = "King";
             break;
@@ -41,7 +41,15 @@ std::string caseName(const testing::TestParamInfo<ContractCase>& info) {
         default:
             break;
     }
-    return std::string(name) + (info.param.partner ? "Partners" : "Solo");
+    return std::string(name) + (c.partner ? "Partners" : "Solo");
+}
+
+std::ostream& operator<<(std::ostream& os, const ContractCase& c) {
+    return os << contractName(c);
+}
+
+std::string caseName(const testing::TestParamInfo<ContractCase>& info) {
+    return contractName(info.param);
 }
 
 class WholeDealTest : public testing::TestWithParam<ContractCase> {
