@@ -1,5 +1,136 @@
 #include "services/firebase.h"
 
-#include "engine/core/java_bridge.h"
+#include <cstdint>
+#include <span>
 
-void Firebase::showAds() { engine::JavaBridge::callStaticVoidMethod(FBManagerClassName, "nativeShowAds", "()V"); }
+#include "engine/core/file_utils.h"
+#include "engine/core/http_client.h"
+#include "engine/core/image_codec.h"
+#include "engine/core/java_bridge.h"
+#include "engine/core/log.h"
+#include "engine/core/user_default.h"
+#include "services/firebase_sdk.h"
+#include "services/game.h"
+#include "services/safe_file_name.h"
+
+MenuSceneListener* Firebase::menuScene = nullptr;
+GameSceneListener* Firebase::gameScene = nullptr;
+LeaderboardListener* Firebase::leaderboardScene = nullptr;
+
+namespace {
+
+constexpr const char* kLoginedKey = "isLogined";
+constexpr const char* kUserPhotoKey = "userphoto";
+constexpr const char* kPictureTag = "profile_image";
+
+void callJava(const char* method) {
+    engine::JavaBridge::callStaticVoidMethod(FBManagerClassName, method, "()V");
+}
+
+void onPictureDownloaded(const engine::HttpResponse& response) {
+    if (Firebase::menuScene) Firebase::menuScene->showProgress(false);
+    if (!response.succeeded) {
+        ENGINE_LOG_ERROR("downloadImage error");
+        return;
+    }
+    const std::string path = Firebase::pictureFilePath(Game::userId);
+    if (!engine::Images::saveAsPng(std::span<const std::uint8_t>(response.body), path)) {
+        ENGINE_LOG_ERROR("downloadImage error: the picture could not be saved as %s", path.c_str());
+        return;
+    }
+    Game::userPhoto = path;
+    engine::UserDefault::setString(kUserPhotoKey, path);
+    if (Firebase::gameScene) Firebase::gameScene->refreshUserInfo(Game::userName, Game::userPhoto);
+}
+
+}  // namespace
+
+void Firebase::initFirebase() {
+    FirebaseSdk::createApp();
+    FirebaseSdk::initializeAnalytics();
+    FirebaseSdk::logEvent("Trix", "Firebase analytics test", 1030);
+}
+
+bool Firebase::isLogined() {
+    return engine::UserDefault::getBool(kLoginedKey);
+}
+
+void Firebase::loginWithFB() {
+    callJava("nativeLoginFacebook");
+}
+
+void Firebase::loginWithGP() {
+    callJava("nativeLoginGoogle");
+}
+
+void Firebase::logout() {
+    callJava("nativeLogOut");
+    engine::UserDefault::setBool(kLoginedKey, false);
+    Game::init();
+}
+
+void Firebase::saveScore(int, int, int, int) {
+    engine::JavaBridge::callStaticVoidMethod(
+        FBManagerClassName, "nativeSaveScore", "(Ljava/lang/String;IIII)V",
+        {Game::userId, Game::win, Game::lose, Game::streak, Game::points});
+}
+
+void Firebase::loadTopScores() {
+    callJava("nativeGetTopScores");
+}
+
+void Firebase::showAds() {
+    callJava("nativeShowAds");
+}
+
+void Firebase::downloadImage(const char* url) {
+    if (!url) return;
+    ENGINE_LOG_INFO("downloadImage - %s", url);
+    engine::HttpClient::get(url, kPictureTag, &onPictureDownloaded);
+}
+
+std::string Firebase::pictureFilePath(const std::string& userId) {
+    return engine::FileUtils::getWritablePath() + safeFileName(userId) + ".png";
+}
+
+void Firebase::onLogin(const char* id, const char* name, const char* photoUrl) {
+    ENGINE_LOG_DEBUG("Call Firebase::onLogin s");
+    if (!id) {
+        ENGINE_LOG_ERROR("Firebase: a sign-in answer without a user id is ignored");
+        return;
+    }
+    // Copied before Game::init(), in case a caller passes Game's own strings.
+    const std::string idText(id);
+    const std::string nameText(name ? name : "");
+    const std::string address(photoUrl ? photoUrl : "");
+    // The menu chose the kind of game before it asked for the sign-in; the game that this answer
+    // starts keeps it instead of falling back to an unranked training game.
+    const int chosenGameMode = Game::gameMode;
+    const int chosenTrainingMode = Game::trainingMode;
+    Game::init();
+    Game::gameMode = chosenGameMode;
+    Game::trainingMode = chosenTrainingMode;
+    Game::setUser(idText.c_str(), nameText.c_str(), address.c_str());
+    engine::UserDefault::setBool(kLoginedKey, true);
+    if (photoUrl) {
+        downloadImage(address.c_str());
+        if (menuScene) menuScene->showProgress(true);
+    }
+    if (menuScene) menuScene->gotoGame();
+    ENGINE_LOG_DEBUG("Call Firebase::onLogin e");
+}
+
+void Firebase::onUserData(int win, int lose, int streak, int points, const char* lastSeen) {
+    Game::setLastSeen(lastSeen);
+    Game::setScore(win, lose, streak, points);
+}
+
+void Firebase::onLoginFailed(int code) {
+    ENGINE_LOG_WARN("Firebase: sign-in failed with code %d", code);
+    if (menuScene) menuScene->showAuthFailPopup(code);
+}
+
+void Firebase::onTopScores(GameScore* scores, int count) {
+    if (!scores || count < 1) return;
+    if (leaderboardScene) leaderboardScene->onFirebase(scores, count);
+}

@@ -1,14 +1,58 @@
 #pragma once
-// The library's door to the online services of the app's Java side.
+// The library's door to the online services of the app's Java side: sign-in, the user's stored
+// record, the leaderboard, score saving and advertisements. Calls go out through the engine's Java
+// bridge (a static method looked up by class path, name and signature; a missing one is a no-op);
+// answers come back through the on...() handlers below, which the exported JNI callbacks and the
+// desktop's local Java side call on the main thread.
+//
+// Three screens receive answers through the references below. Each screen sets its reference and
+// clears it when it goes away; an answer that finds no screen does nothing for that screen.
+
+#include <string>
+
+#include "services/game_scene_listener.h"
+#include "services/game_score.h"
+#include "services/leaderboard_listener.h"
+#include "services/menu_scene_listener.h"
 
 inline constexpr const char* FBManagerClassName = "velmora/firebase/FirebaseManager";
 inline constexpr const char* GameClassName = "velmora/Game";
 inline constexpr const char* ActivityClassName = "velmora/AppActivity";
 
 class Firebase {
-public:
+  public:
     Firebase() = delete;
 
-    // Asks the Java side for an advertisement ("nativeShowAds" "()V").
+    static MenuSceneListener* menuScene;           // receives sign-in answers
+    static GameSceneListener* gameScene;           // receives the refreshed user picture
+    static LeaderboardListener* leaderboardScene;  // receives the top scores
+
+    // At launch: the SDK's app object and analytics, with the launch event.
+    static void initFirebase();
+    // "isLogined": true from a successful sign-in until sign-out, across launches.
+    [[nodiscard]] static bool isLogined();
+
+    static void loginWithFB();
+    static void loginWithGP();
+    static void loginWithAS() {}
+    // Signs out on the Java side, then forgets the user here ("userid" and "userphoto" stay stored).
+    static void logout();
+    // Sends Game's record as it is at the time of the call: id, win, lose, streak, points. The
+    // arguments are what the caller just computed, which is always Game's own state.
+    static void saveScore(int win, int lose, int streak, int points);
+    static void loadTopScores();
     static void showAds();
+    static void postStatus() {}
+    static void fetchUser(const char*) {}
+    // Fetches the user's picture and saves it as pictureFilePath(Game::userId).
+    static void downloadImage(const char* url);
+
+    // Where the picture of a user is saved: the writable folder + a file-safe form of the id + ".png".
+    [[nodiscard]] static std::string pictureFilePath(const std::string& userId);
+
+    // Answers of the Java side.
+    static void onLogin(const char* id, const char* name, const char* photoUrl);
+    static void onUserData(int win, int lose, int streak, int points, const char* lastSeen);
+    static void onLoginFailed(int code);
+    static void onTopScores(GameScore* scores, int count);
 };

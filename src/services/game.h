@@ -1,15 +1,56 @@
 #pragma once
 // The signed-in user's identity and record, and the kind of game being played.
-// A class of static members that lives for the process.
+// A class of static members that lives for the process; nothing creates an instance.
+//
+// The record itself lives with the app's Java side: it arrives through the data callback after
+// sign-in, and every finished ranked game sends the new record back through Firebase::saveScore.
+// Only the user id and the path of the downloaded picture are kept in the key-value store.
+
+#include <string>
 
 class Game {
-public:
+  public:
     Game() = delete;
+
+    static std::string userId;
+    static std::string userName;
+    static std::string photoUrl;   // the picture's address from sign-in
+    static std::string userPhoto;  // the local path of the downloaded picture
+    static std::string lastSeen;
+    static int win;
+    static int lose;
+    static int streak;
+    static int points;  // never driven below 0 by the game
 
     // 0 training (unranked), 10 public, 20 expert; also the stake in points.
     static int gameMode;
     // 0 for a whole kingdom, otherwise the BidType of the one contract chosen for training.
     static int trainingMode;
+
+    // At launch: restores the id and picture path of a user who is still signed in.
+    static void initGame();
+    // Forgets the user: empty strings, every counter and both modes 0.
+    static void init();
+    // Null texts are taken as empty. Stores the id under "userid".
+    static void setUser(const char* id, const char* name, const char* url);
+    static void setScore(int newWin, int newLose, int newStreak, int newPoints);
+    static void setLastSeen(const char* text);
+
+    // Takes the stake of the current gameMode from the points as a game starts (never below 0).
+    static void takeStake();
+    // Record a finished ranked game, then send the record to the Java side.
+    static void winGame();
+    static void loseGame();
+
+    static int getWin() { return win; }
+    static int getLose() { return lose; }
+    static int getStreak() { return streak; }
+    static int getPoints() { return points; }
+    static std::string getUserId() { return userId; }
+    static std::string getUserName() { return userName; }
+    static std::string getLastSeen() { return lastSeen; }
+    // The stored picture path ("userphoto"), read from the store every time.
+    static std::string getUserImg();
 
     static void setTrainingMode(int mode) { trainingMode = mode; }
     static int getTrainingMode() { return trainingMode; }

@@ -1,0 +1,138 @@
+#include "services/language_manager.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include <cstring>
+#include <optional>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/user_default.h"
+
+int LanguageManager::currentLanguageId = 0;
+
+namespace {
+
+constexpr const char* kLanguageKey = "Language";
+
+constexpr const char* fontList_en[4] = {
+    "fonts/Lobster-Regular.ttf",
+    "fonts/Vollkorn-SemiboldItalic.ttf",
+    "fonts/Vollkorn-MediumItalic.ttf",
+    "fonts/Vollkorn-BoldItalic.ttf",
+};
+constexpr const char* fontList_ar[4] = {
+    "fonts/Hacen Beirut Lt X3.ttf",
+    "fonts/Hacen Beirut.ttf",
+    "fonts/Hacen Beirut Md.ttf",
+    "fonts/Hacen Beirut Hd.ttf",
+};
+
+rapidjson::Document& document() {
+    static rapidjson::Document instance;
+    return instance;
+}
+
+// Refreshes currentLanguageId from the store. Only 0 and 1 are ever written; anything else is
+// read as English.
+int readLanguageId() {
+    int id = engine::UserDefault::getInt(kLanguageKey);
+    if (id != 0 && id != 1) {
+        ENGINE_LOG_WARN("LanguageManager: stored language %d is unknown, using English", id);
+        id = 0;
+    }
+    LanguageManager::currentLanguageId = id;
+    return id;
+}
+
+int currentCode() {
+    return LanguageManager::languages[readLanguageId()];
+}
+
+}  // namespace
+
+void LanguageManager::setLanguageFile() {
+    const char* fileName = currentCode() == kArabicCode ? "ar.json" : "en.json";
+    const std::optional<std::string> text = engine::FileUtils::getStringFromFile(fileName);
+    if (!text) {
+        ENGINE_LOG_ERROR("Language file parsing error! (%s cannot be read)", fileName);
+        return;
+    }
+    rapidjson::Document parsed;
+    parsed.Parse<rapidjson::kParseValidateEncodingFlag>(text->c_str(), text->size());
+    if (parsed.HasParseError()) {
+        ENGINE_LOG_ERROR("Language file parsing error! (%s: %s at offset %zu)", fileName,
+                         rapidjson::GetParseError_En(parsed.GetParseError()), parsed.GetErrorOffset());
+        return;
+    }
+    if (!parsed.IsObject()) {
+        ENGINE_LOG_ERROR("Language file parsing error! (%s does not hold an object)", fileName);
+        return;
+    }
+    document().Swap(parsed);
+}
+
+std::string LanguageManager::getStringForKey(std::string key) {
+    const rapidjson::Document& doc = document();
+    if (doc.IsObject()) {
+        // File order, first match: a key written twice gives its first text.
+        for (const auto& member : doc.GetObject()) {
+            if (member.name.GetStringLength() != key.size() ||
+                std::memcmp(member.name.GetString(), key.data(), key.size()) != 0) {
+                continue;
+            }
+            if (!member.value.IsString()) {
+                ENGINE_LOG_ERROR("LanguageManager: the text of \"%s\" is not a string", key.c_str());
+                return {};
+            }
+            return std::string(member.value.GetString(), member.value.GetStringLength());
+        }
+    }
+    ENGINE_LOG_ERROR("LanguageManager: no text for key \"%s\"", key.c_str());
+    return {};
+}
+
+std::string LanguageManager::getString(std::string key) {
+    return getStringForKey(key);
+}
+
+void LanguageManager::setCurrentLanguage(int id) {
+    engine::UserDefault::setInt(kLanguageKey, id);
+    setLanguageFile();
+}
+
+void LanguageManager::setNextLanguage() {
+    currentLanguageId = currentLanguageId == 1 ? 0 : 1;
+    engine::UserDefault::setInt(kLanguageKey, currentLanguageId);
+    setLanguageFile();
+}
+
+std::string LanguageManager::getLanguageName() {
+    return getString4Key(currentCode() == kArabicCode ? "arabic" : "english");
+}
+
+const char* LanguageManager::getCurrentLanguageCode() {
+    return currentCode() == kArabicCode ? "ar" : "en";
+}
+
+int LanguageManager::getCurrentLanguage() {
+    return currentCode() == kArabicCode ? kArabicCode : 0;
+}
+
+std::string getString4Key(const char* key) {
+    if (!key) {
+        ENGINE_LOG_ERROR("getString4Key: no key given");
+        return {};
+    }
+    return LanguageManager::getString(key);
+}
+
+const char* getFont(int index) {
+    if (index < 0 || index > 3) {
+        ENGINE_LOG_ERROR("getFont: no font %d, using font 0", index);
+        index = 0;
+    }
+    return LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode ? fontList_ar[index]
+                                                                                 : fontList_en[index];
+}

@@ -1,0 +1,12 @@
+#include "services/recording_service.h"
+
+#include "engine/core/java_bridge.h"
+#include "services/firebase.h"
+
+void RecordingService::startRecording() {
+    engine::JavaBridge::callStaticVoidMethod(ActivityClassName, "nativeStartRecording", "()V");
+}
+
+void RecordingService::stopRecording() {
+    engine::JavaBridge::callStaticVoidMethod(ActivityClassName, "nativeStopRecording", "()V");
+}
