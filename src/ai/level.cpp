@@ -24,7 +24,11 @@ bool Level::seatsReady(int seat, const char* where) const {
 Card Level::thinkCard(Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("Call Level::thinkCard start");
     Card result{kNoSuit, 0};
-    if (hand == nullptr || !seatsReady(seat, "Level::thinkCard")) return result;
+    if (hand == nullptr) {
+        ENGINE_LOG_ERROR("Level::thinkCard: no hand given for seat %d", seat);
+        return result;
+    }
+    if (!seatsReady(seat, "Level::thinkCard")) return result;
     if (suit_index(ledSuit) < 4) {
         if (hand->hasSuit(ledSuit)) {
             result = thinkCardInSuit(hand, ledSuit, seat);

@@ -42,6 +42,8 @@ TEST(LevelThinkCard, ASeatOutsideTheTableGetsNoCardAndALogLine) {
     EXPECT_EQ(f.level.thinkCard(&hand, 4).suit, kNoSuit);
     EXPECT_EQ(f.level.ledSuit, kNoSuit);
     EXPECT_TRUE(log.contains("seat 4 is not a seat"));
+    EXPECT_EQ(f.level.thinkCard(nullptr, 1).suit, kNoSuit);
+    EXPECT_TRUE(log.contains("no hand given for seat 1"));
 }
 
 struct LowestCase {
