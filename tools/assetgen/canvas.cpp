@@ -1,0 +1,75 @@
+#include "assetgen/canvas.h"
+
+#include <utility>
+
+namespace assetgen {
+
+Canvas::Canvas(int width, int height)
+    : Canvas(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Canvas::Canvas(cairo_surface_t* adopted)
+    : width_(cairo_image_surface_get_width(adopted)),
+      height_(cairo_image_surface_get_height(adopted)),
+      surface_(adopted),
+      cr_(cairo_create(adopted)) {}
+
+Canvas::~Canvas() { release(); }
+
+Canvas::Canvas(Canvas&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      surface_(std::exchange(other.surface_, nullptr)),
+      cr_(std::exchange(other.cr_, nullptr)) {}
+
+Canvas& Canvas::operator=(Canvas&& other) noexcept {
+    if (this != &other) {
+        release();
+        width_ = other.width_;
+        height_ = other.height_;
+        surface_ = std::exchange(other.surface_, nullptr);
+        cr_ = std::exchange(other.cr_, nullptr);
+    }
+    return *this;
+}
+
+void Canvas::release() {
+    if (cr_ != nullptr) cairo_destroy(cr_);
+    if (surface_ != nullptr) cairo_surface_destroy(surface_);
+    cr_ = nullptr;
+    surface_ = nullptr;
+}
+
+std::optional<Canvas> Canvas::loadPng(const std::string& path) {
+    cairo_surface_t* loaded = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(loaded);
+        return std::nullopt;
+    }
+    // Normalise to ARGB32 so that pixel readers need to handle one format only.
+    Canvas canvas(cairo_image_surface_get_width(loaded), cairo_image_surface_get_height(loaded));
+    cairo_set_source_surface(canvas.cr(), loaded, 0, 0);
+    cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(canvas.cr());
+    cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_OVER);
+    cairo_surface_destroy(loaded);
+    cairo_surface_flush(canvas.surface());
+    return canvas;
+}
+
+Canvas Canvas::copy() const {
+    Canvas duplicate(width_, height_);
+    cairo_surface_flush(surface_);
+    cairo_set_source_surface(duplicate.cr(), surface_, 0, 0);
+    cairo_set_operator(duplicate.cr(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(duplicate.cr());
+    cairo_set_operator(duplicate.cr(), CAIRO_OPERATOR_OVER);
+    cairo_surface_flush(duplicate.surface());
+    return duplicate;
+}
+
+bool Canvas::savePng(const std::string& path) const {
+    cairo_surface_flush(surface_);
+    return cairo_surface_write_to_png(surface_, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace assetgen

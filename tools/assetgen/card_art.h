@@ -1,0 +1,13 @@
+#pragma once
+
+#include "assetgen/asset_writer.h"
+
+namespace assetgen {
+
+// Writes the 52 faces, the back and the 52 small cards of the last-round box.
+class CardArt {
+public:
+    static void write(AssetWriter& writer);
+};
+
+}  // namespace assetgen
