@@ -1,0 +1,53 @@
+#pragma once
+// A clean process state for every services test: settings and writable folder in a temporary
+// directory, every static of the services back at its launch value, and recording fakes installed
+// for the Java side, the sound player and the image codec.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/image_codec.h"
+#include "engine/core/java_bridge.h"
+#include "engine/core/sound.h"
+#include "engine/core/user_default.h"
+#include "engine_core/log_lines.h"
+#include "engine_core/temp_folder.h"
+#include "services/app_service.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "services_fakes.h"
+
+class ServicesTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::UserDefault::setFolder(settings.path());
+        engine::FileUtils::setWritablePath(writable.path());
+        engine::JavaBridge::setJavaSide(&java);
+        engine::Sound::setPlayer(&sound);
+        engine::Images::setCodec(&codec);
+        Game::init();
+        AppService::partner = false;
+        AppService::complex = false;
+        AppService::mode = 0;
+        AppService::speedMode = 0;
+        LanguageManager::currentLanguageId = 0;
+        Firebase::menuScene = nullptr;
+        Firebase::gameScene = nullptr;
+        Firebase::leaderboardScene = nullptr;
+    }
+    void TearDown() override {
+        engine::JavaBridge::setJavaSide(nullptr);
+        engine::Sound::setPlayer(nullptr);
+        engine::Images::setCodec(nullptr);
+        Firebase::menuScene = nullptr;
+        Firebase::gameScene = nullptr;
+        Firebase::leaderboardScene = nullptr;
+    }
+
+    TempFolder settings;
+    TempFolder writable;
+    RecordingJavaSide java;
+    RecordingSoundPlayer sound;
+    CopyingImageCodec codec;
+};
