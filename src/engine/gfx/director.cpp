@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/http_client.h"
 #include "engine/core/log.h"
 #include "engine/core/sound.h"
 #include "engine/gfx/renderer.h"
@@ -212,6 +213,7 @@ void Director::stepFrame() { stepFrame(fixedStep_); }
 void Director::stepFrame(double dt) {
     dt = std::clamp(dt, 0.0, kLongestFrame);
     applyPendingScene();
+    HttpClient::poll();
     const auto hooks = frameHooks_;  // a hook may remove itself
     for (const auto& hook : hooks) {
         if (hook.hook) hook.hook();
@@ -243,26 +245,43 @@ void Director::drawFrame() {
     lastFrameDrawn_ = true;
 }
 
-bool Director::saveFrameAsPng(const std::string& path) {
-    if (!renderer_) {
-        ENGINE_LOG_ERROR("Director: no window, cannot save a frame to %s", path.c_str());
-        return false;
-    }
+FrameImage Director::captureFrame() {
+    FrameImage frame;
+    if (!renderer_) return frame;
     renderer_->beginFrame(clearColor_);
     if (running_) running_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
-    bool ok = surface && SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels,
-                                              surface->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(surface.get(), path.c_str()) == 0;
-    if (!ok) ENGINE_LOG_ERROR("Director: cannot save the frame to %s: %s", path.c_str(), SDL_GetError());
+    frame.rgb.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    if (SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGB24, frame.rgb.data(), w * 3) != 0) {
+        ENGINE_LOG_ERROR("Director: cannot read the frame back: %s", SDL_GetError());
+        return {};
+    }
+    frame.width = w;
+    frame.height = h;
     SDL_RenderPresent(sdlRenderer_);
     drawnRevision_ = Node::drawRevision();
     forceDraw_ = false;
-    return ok;
+    return frame;
+}
+
+bool Director::saveFrameAsPng(const std::string& path) {
+    if (!renderer_) {
+        ENGINE_LOG_ERROR("Director: no window, cannot save a frame to %s", path.c_str());
+        return false;
+    }
+    FrameImage frame = captureFrame();
+    if (frame.empty()) return false;
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(frame.rgb.data(), frame.width, frame.height, 24, frame.width * 3,
+                                           SDL_PIXELFORMAT_RGB24),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        ENGINE_LOG_ERROR("Director: cannot save the frame to %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
 }
 
 void Director::mainLoop() {

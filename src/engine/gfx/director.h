@@ -15,8 +15,8 @@
 //   director.dispatchTouchBegan({640, 400});
 //   director.saveFrameAsPng("frame.png");
 //
-// One frame: apply a scene change requested during the previous frame, run the per-frame hooks
-// (the HTTP client's poll), timers, actions, draw (skipped when nothing changed), then drain the
+// One frame: apply a scene change requested during the previous frame, poll the HTTP client, run
+// the per-frame hooks, timers, actions, draw (skipped when nothing changed), then drain the
 // autorelease pool.
 
 #include <cstdint>
@@ -29,6 +29,7 @@
 #include "engine/gfx/action_manager.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/event_dispatcher.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/geometry.h"
 
 struct SDL_Window;
@@ -96,7 +97,7 @@ public:
     std::function<void()> onEnterBackground;
     std::function<void()> onEnterForeground;
 
-    // Called at the start of every frame, before timers (the HTTP client's poll goes here).
+    // Called at the start of every frame, after the HTTP client's poll and before timers.
     using FrameHookId = std::uint64_t;
     FrameHookId addFrameHook(std::function<void()> hook);
     void removeFrameHook(FrameHookId id);
@@ -112,6 +113,8 @@ public:
     [[nodiscard]] double getTotalTime() const { return totalTime_; }
     // Draws the current state (even when unchanged) and saves it; false with a log line on failure.
     bool saveFrameAsPng(const std::string& path);
+    // Draws the current state and reads it back; empty without a window.
+    [[nodiscard]] FrameImage captureFrame();
     // Whether the last frame was drawn or skipped because nothing had changed.
     [[nodiscard]] bool lastFrameDrawn() const { return lastFrameDrawn_; }
     void setClearColor(Color4B color) { clearColor_ = color; }

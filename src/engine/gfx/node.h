@@ -44,7 +44,8 @@ public:
     // --- children -------------------------------------------------------------------------------
     void addChild(Node* child);
     void addChild(Node* child, int zOrder);
-    void addChild(Node* child, int zOrder, int tag);
+    // The one overload that containers redirecting their children (a scroll view) override.
+    virtual void addChild(Node* child, int zOrder, int tag);
     [[nodiscard]] Node* getChildByTag(int tag) const;
     template <class T>
     [[nodiscard]] T* getChildByTag(int tag) const {
@@ -52,7 +53,7 @@ public:
     }
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    void removeAllChildren(bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
     // Takes the node out of its parent; with cleanup its actions, timers and handlers (and those of
     // its subtree) end too. The node is freed now unless somebody else holds it.
     void removeFromParent(bool cleanup = true);

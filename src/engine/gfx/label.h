@@ -1,0 +1,75 @@
+#pragma once
+// Text in a TrueType font. Text is shaped (HarfBuzz), so Arabic runs right to left with joined
+// letters. With a box width the text wraps inside it and is aligned in it; without one it is one
+// line (or several at explicit line breaks) as wide as it needs.
+//
+//   auto* title = engine::Label::createWithTTF("Settings", "fonts/Lobster-Regular.ttf", 60);
+//   title->setTextColor(engine::Color4B(15, 115, 195, 255));
+//   auto* help = engine::Label::createWithTTF(text, font, 30, engine::Size(800, 0), engine::TextHAlignment::Left);
+//   scoreLabel->setString("12");
+//
+// The anchor is the centre. The colour is a tint of white glyphs, so changing it costs nothing.
+
+#include <string>
+
+#include "engine/gfx/node.h"
+#include "engine/gfx/texture.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    // Null, with a log line naming the font, when the font cannot be opened.
+    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                                const Size& dimensions = Size(0, 0),
+                                TextHAlignment hAlignment = TextHAlignment::Center,
+                                TextVAlignment vAlignment = TextVAlignment::Top);
+    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
+                     TextHAlignment hAlignment, TextVAlignment vAlignment);
+
+    void setString(const std::string& text);
+    [[nodiscard]] const std::string& getString() const { return text_; }
+    void setTextColor(const Color4B& color);
+    [[nodiscard]] Color4B getTextColor() const { return Color4B(getColor(), getOpacity()); }
+    // A box width of 0 means no wrapping; a box height of 0 fits the text.
+    void setDimensions(float width, float height);
+    [[nodiscard]] const Size& getDimensions() const { return dimensions_; }
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    void setAlignment(TextHAlignment hAlignment);
+    void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
+    [[nodiscard]] TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
+    bool setFont(const std::string& fontFile, float fontSize);
+    [[nodiscard]] float getFontSize() const { return fontSize_; }
+    [[nodiscard]] const std::string& getFontFile() const { return fontFile_; }
+    // Whether the text is laid out right to left (it contains Arabic letters).
+    [[nodiscard]] bool isRightToLeft() const { return rightToLeft_; }
+    // The rendered text's own size, which may be smaller than the box.
+    [[nodiscard]] Size getTextSize() const { return textSize_; }
+
+    void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
+
+protected:
+    ~Label() override;
+
+private:
+    void render();
+    void freeSurface();
+
+    std::string text_;
+    std::string fontFile_;
+    float fontSize_ = 0;
+    Size dimensions_;
+    TextHAlignment hAlignment_ = TextHAlignment::Center;
+    TextVAlignment vAlignment_ = TextVAlignment::Top;
+    bool rightToLeft_ = false;
+    Size textSize_;
+    SDL_Surface* surface_ = nullptr;  // rendered text waiting for a renderer to upload it
+    RefPtr<Texture> texture_;
+};
+
+}  // namespace engine
