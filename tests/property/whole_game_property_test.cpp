@@ -22,13 +22,17 @@ struct Mode {
     bool randomUser;
 };
 
-std::string modeName(const ::testing::TestParamInfo<Mode>& info) {
-    const Mode& m = info.param;
+std::string describe(const Mode& m) {
     std::string name = m.training ? "Training" + std::to_string(m.training) : (m.complex ? "Complex" : "Classic");
     name += m.partner ? "Partners" : "Solo";
     name += m.randomUser ? "RandomUser" : "AiUser";
     return name;
 }
+
+std::string modeName(const ::testing::TestParamInfo<Mode>& info) { return describe(info.param); }
+
+// Shown by the test runner in place of the mode's raw bytes.
+void PrintTo(const Mode& mode, std::ostream* out) { *out << describe(mode); }
 
 int gamesPerMode() {
     if (const char* text = std::getenv("TRIX_PROPERTY_GAMES")) {
