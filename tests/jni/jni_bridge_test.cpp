@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/http_client.h"
+#include "engine/core/java_bridge.h"
+#include "engine/core/user_default.h"
+#include "engine_core/log_lines.h"
+#include "engine_core/loopback_http_server.h"
+#include "engine_core/temp_folder.h"
+#include "jni/hosted_jvm.h"
+#include "jni/java_strings.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/recording_service.h"
+#include "services/services_fakes.h"
+
+namespace {
+
+constexpr const char* kManager = "velmora/firebase/FirebaseManager";
+constexpr const char* kActivity = "velmora/AppActivity";
+
+class JniBridgeTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        env = HostedJvm::env();
+        ASSERT_NE(env, nullptr) << "the JVM did not start";
+        manager = env->FindClass(kManager);  // loads libtrix through the class's static initialiser
+        ASSERT_NE(manager, nullptr);
+        gameClass = env->FindClass("velmora/Game");
+        ASSERT_NE(gameClass, nullptr);
+        engine::UserDefault::setFolder(settings.path());
+        engine::FileUtils::setWritablePath(writable.path());
+        Game::init();
+        Firebase::menuScene = &menu;
+        Firebase::gameScene = nullptr;
+        Firebase::leaderboardScene = &leaderboard;
+        HostedJvm::callStaticString(kManager, "takeCalls");
+        HostedJvm::callStaticString(kActivity, "takeCalls");
+    }
+    void TearDown() override {
+        Firebase::menuScene = nullptr;
+        Firebase::leaderboardScene = nullptr;
+        if (env) {
+            EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
+            env->ExceptionClear();
+            if (manager) env->DeleteLocalRef(manager);
+            if (gameClass) env->DeleteLocalRef(gameClass);
+        }
+    }
+
+    jstring text(const std::string& value) { return newJavaString(env, value); }
+
+    jobject score(const char* name, int win, int lose, int points, int streak) {
+        jmethodID constructor = env->GetMethodID(gameClass, "<init>", "(Ljava/lang/String;IIII)V");
+        jstring jname = name ? text(name) : nullptr;
+        jobject row = env->NewObject(gameClass, constructor, jname, win, lose, points, streak);
+        if (jname) env->DeleteLocalRef(jname);
+        return row;
+    }
+
+    jobject arrayList(std::initializer_list<jobject> elements) {
+        jclass listClass = env->FindClass("java/util/ArrayList");
+        jobject list = env->NewObject(listClass, env->GetMethodID(listClass, "<init>", "()V"));
+        jmethodID add = env->GetMethodID(listClass, "add", "(Ljava/lang/Object;)Z");
+        for (jobject element : elements) {
+            env->CallBooleanMethod(list, add, element);
+            EXPECT_FALSE(env->ExceptionCheck());
+            if (element) env->DeleteLocalRef(element);
+        }
+        env->DeleteLocalRef(listClass);
+        return list;
+    }
+
+    void callStatic(const char* name, const char* signature, ...) {
+        jmethodID id = env->GetStaticMethodID(manager, name, signature);
+        ASSERT_NE(id, nullptr) << name;
+        va_list args;
+        va_start(args, signature);
+        env->CallStaticVoidMethodV(manager, id, args);
+        va_end(args);
+        ASSERT_FALSE(env->ExceptionCheck());
+    }
+
+    void sendTopScores(jobject list) {
+        callStatic("nativeTopScoresCallback", "(Ljava/util/List;)V", list);
+        if (list) env->DeleteLocalRef(list);
+    }
+
+    JNIEnv* env = nullptr;
+    jclass manager = nullptr;
+    jclass gameClass = nullptr;
+    TempFolder settings;
+    TempFolder writable;
+    RecordingMenu menu;
+    RecordingLeaderboard leaderboard;
+};
+
+TEST_F(JniBridgeTest, LoadingTheLibraryInstallsTheJniJavaSide) {
+    EXPECT_NE(engine::JavaBridge::javaSide(), nullptr);
+}
+
+TEST_F(JniBridgeTest, EveryCallReachesJavaWithItsArguments) {
+    Firebase::loginWithFB();
+    Firebase::loginWithGP();
+    Firebase::loadTopScores();
+    Firebase::showAds();
+    Game::setUser("معرّف 😀", "Zaid", nullptr);
+    Game::setScore(7, 3, 4, 100);
+    Game::gameMode = 10;
+    Game::loseGame();
+    Firebase::logout();
+    EXPECT_EQ(HostedJvm::callStaticString(kManager, "takeCalls"),
+              "nativeLoginFacebook()\n"
+              "nativeLoginGoogle()\n"
+              "nativeGetTopScores()\n"
+              "nativeShowAds()\n"
+              "nativeSaveScore(معرّف 😀, 7, 4, 0, 90)\n"
+              "nativeLogOut()");
+
+    RecordingService::startRecording();
+    RecordingService::stopRecording();
+    EXPECT_EQ(HostedJvm::callStaticString(kActivity, "takeCalls"),
+              "nativeStartRecording()\nnativeStopRecording()");
+}
+
+TEST_F(JniBridgeTest, AMissingMethodIsANoOpAndLeavesNoPendingException) {
+    const struct {
+        const char* what;
+        const char* classPath;
+        const char* method;
+        const char* signature;
+        std::vector<engine::JavaArg> args;
+    } cases[] = {
+        {"missing class", "velmora/NoSuchClass", "nativeShowAds", "()V", {}},
+        {"missing method", kManager, "nativeNoSuchMethod", "()V", {}},
+        {"other signature", kManager, "nativeShowAds", "(I)V", {1}},
+        {"arguments not matching the signature",
+         kManager,
+         "nativeSaveScore",
+         "(Ljava/lang/String;IIII)V",
+         {1, 2}},
+        {"an unsupported parameter type", kManager, "nativeShowAds", "(J)V", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(engine::JavaBridge::callStaticVoidMethod(c.classPath, c.method, c.signature, c.args));
+        EXPECT_FALSE(env->ExceptionCheck());
+        EXPECT_TRUE(engine::JavaBridge::callStaticVoidMethod(kManager, "nativeShowAds", "()V"));
+        EXPECT_EQ(HostedJvm::callStaticString(kManager, "takeCalls"), "nativeShowAds()");
+    }
+}
+
+TEST_F(JniBridgeTest, AJavaExceptionDoesNotEscapeIntoTheLibrary) {
+    LogLines log;
+    EXPECT_TRUE(engine::JavaBridge::callStaticVoidMethod(kManager, "nativeThrowing", "()V"));
+    EXPECT_FALSE(env->ExceptionCheck());
+    EXPECT_TRUE(log.contains("threw an exception"));
+    Firebase::showAds();
+    EXPECT_EQ(HostedJvm::callStaticString(kManager, "takeCalls"), "nativeThrowing()\nnativeShowAds()");
+}
+
+TEST_F(JniBridgeTest, ASignInWithANullPictureSignsInAndStartsTheGame) {
+    jstring id = text("g-1001");
+    jstring name = text("Zaid 😀");
+    callStatic("nativeLoginCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", id, name,
+               static_cast<jstring>(nullptr));
+    env->DeleteLocalRef(id);
+    env->DeleteLocalRef(name);
+    EXPECT_EQ(Game::userId, "g-1001");
+    EXPECT_EQ(Game::userName, "Zaid 😀");
+    EXPECT_EQ(Game::photoUrl, "");
+    EXPECT_TRUE(Firebase::isLogined());
+    EXPECT_EQ(menu.events, std::vector<std::string>{"gotoGame"});
+    EXPECT_EQ(engine::HttpClient::pendingCount(), 0u);
+}
+
+TEST_F(JniBridgeTest, ASignInWithAPictureStartsItsDownload) {
+    const std::string address =
+        "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::closedPort()) + "/" + std::string(600, 'x');
+    jstring id = text("fb-5");
+    jstring name = text("Lina");
+    jstring url = text(address);
+    callStatic("nativeLoginCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", id, name,
+               url);
+    env->DeleteLocalRef(id);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(url);
+    EXPECT_EQ(Game::photoUrl, address);
+    EXPECT_EQ(menu.events, (std::vector<std::string>{"progress on", "gotoGame"}));
+    EXPECT_EQ(engine::HttpClient::pendingCount(), 1u);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (engine::HttpClient::pendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
+        engine::HttpClient::poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(menu.events.back(), "progress off");
+}
+
+TEST_F(JniBridgeTest, TheDataCallbackSetsTheRecord) {
+    jstring lastSeen = text("2024-03-09");
+    callStatic("nativeSetDataCallback", "(IIIILjava/lang/String;)V", 12, 7, 3, 240, lastSeen);
+    env->DeleteLocalRef(lastSeen);
+    EXPECT_EQ(Game::win, 12);
+    EXPECT_EQ(Game::lose, 7);
+    EXPECT_EQ(Game::streak, 3);
+    EXPECT_EQ(Game::points, 240);
+    EXPECT_EQ(Game::lastSeen, "2024-03-09");
+
+    callStatic("nativeSetDataCallback", "(IIIILjava/lang/String;)V", 1, 2, 3, 4,
+               static_cast<jstring>(nullptr));
+    EXPECT_EQ(Game::points, 4);
+    EXPECT_EQ(Game::lastSeen, "");
+}
+
+TEST_F(JniBridgeTest, FailureCodesReachTheMenu) {
+    for (const int code : {2, 3, 0, 99}) callStatic("nativeFailCallback", "(I)V", code);
+    EXPECT_EQ(menu.events,
+              (std::vector<std::string>{"authFail 2", "authFail 3", "authFail 0", "authFail 99"}));
+}
+
+TEST_F(JniBridgeTest, ScoreObjectsReachTheLeaderboardWithTheirFieldsRead) {
+    sendTopScores(arrayList(
+        {score("Rania", 10, 2, 300, 4), score(nullptr, 1, 9, 20, 0), score("نور 😀", 5, 5, 150, 1)}));
+    ASSERT_EQ(leaderboard.answers.size(), 1u);
+    EXPECT_EQ(
+        leaderboard.answers[0],
+        (std::vector<CopiedScore>{{"Rania", 10, 2, 300, 4}, {"", 1, 9, 20, 0}, {"نور 😀", 5, 5, 150, 1}}));
+}
+
+TEST_F(JniBridgeTest, AnyListClassWorksAndARowThatIsNotAScoreIsLeftEmpty) {
+    jclass stringClass = env->FindClass("java/lang/String");
+    jobjectArray rows = env->NewObjectArray(2, gameClass, nullptr);
+    jobject first = score("Omar", 3, 1, 40, 2);
+    env->SetObjectArrayElement(rows, 0, first);
+    env->DeleteLocalRef(first);
+    callStatic("sendTopScores", "([Lvelmora/Game;)V", rows);  // Arrays.asList, a null second row
+    env->DeleteLocalRef(rows);
+    env->DeleteLocalRef(stringClass);
+
+    sendTopScores(arrayList({text("not a score")}));
+    ASSERT_EQ(leaderboard.answers.size(), 2u);
+    EXPECT_EQ(leaderboard.answers[0], (std::vector<CopiedScore>{{"Omar", 3, 1, 40, 2}, {"", 0, 0, 0, 0}}));
+    EXPECT_EQ(leaderboard.answers[1], (std::vector<CopiedScore>{{"", 0, 0, 0, 0}}));
+}
+
+TEST_F(JniBridgeTest, AnEmptyOrNullListOrAClosedLeaderboardReachesNobody) {
+    sendTopScores(arrayList({}));
+    sendTopScores(nullptr);
+    Firebase::leaderboardScene = nullptr;
+    sendTopScores(arrayList({score("Late", 1, 1, 1, 1)}));
+    EXPECT_TRUE(leaderboard.answers.empty());
+}
+
+}  // namespace
