@@ -54,14 +54,21 @@ void CardPainter::cardBody(cairo_t* cr, double w, double h, double radius) {
 }
 
 void CardPainter::cornerIndex(cairo_t* cr, Suit suit, int value) {
+    // The index is drawn once and its pixels are painted twice, the second time turned by 180
+    // degrees about the card's centre, so that both corners are exactly alike.
+    constexpr int kIndexW = 24;
+    constexpr int kIndexH = 42;
+    Canvas index(kIndexW, kIndexH);
+    TextPainter::drawCentred(index.cr(), rankText(value), indexStyle(suit, value, 19), 11.5, 14);
+    SuitShape::fill(index.cr(), suit, 11.5, 32, 12);
+    cairo_surface_flush(index.surface());
     for (int turn = 0; turn < 2; ++turn) {
         cairo_save(cr);
-        // The second index is the first one turned by 180 degrees about the card's centre.
         cairo_translate(cr, kWidth / 2.0, kHeight / 2.0);
         cairo_rotate(cr, turn * std::numbers::pi);
         cairo_translate(cr, -kWidth / 2.0, -kHeight / 2.0);
-        TextPainter::drawCentred(cr, rankText(value), indexStyle(suit, value, 19), 11.5, 14);
-        SuitShape::fill(cr, suit, 11.5, 32, 12);
+        cairo_set_source_surface(cr, index.surface(), 0, 0);
+        cairo_paint(cr);
         cairo_restore(cr);
     }
 }
@@ -84,14 +91,6 @@ void CardPainter::ace(cairo_t* cr, Suit suit) {
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
     SuitShape::fill(cr, suit, kCx, kCy, kSize);
-    // A thin highlight inside the pip keeps the large shape from looking flat.
-    cairo_save(cr);
-    cairo_new_path(cr);
-    SuitShape::path(cr, suit, kCx, kCy, kSize * 0.8);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
-    cairo_restore(cr);
 }
 
 void CardPainter::drawFace(cairo_t* cr, Suit suit, int value) {

@@ -34,12 +34,15 @@ void stem(cairo_t* cr) {
 }
 
 void spade(cairo_t* cr) {
-    cairo_move_to(cr, 0, -0.50);
-    cairo_curve_to(cr, 0.14, -0.30, 0.50, -0.14, 0.48, 0.12);
-    cairo_curve_to(cr, 0.46, 0.34, 0.18, 0.38, 0.02, 0.20);
-    cairo_line_to(cr, -0.02, 0.20);
-    cairo_curve_to(cr, -0.18, 0.38, -0.46, 0.34, -0.48, 0.12);
-    cairo_curve_to(cr, -0.50, -0.14, -0.14, -0.30, 0, -0.50);
+    // A pointed tip with hollow flanks, then round shoulders: unlike the club's three round leaves.
+    cairo_move_to(cr, 0, -0.5);
+    cairo_curve_to(cr, 0.03, -0.40, 0.18, -0.27, 0.33, -0.13);
+    cairo_curve_to(cr, 0.52, 0.04, 0.47, 0.30, 0.26, 0.31);
+    cairo_curve_to(cr, 0.14, 0.32, 0.05, 0.26, 0.02, 0.2);
+    cairo_line_to(cr, -0.02, 0.2);
+    cairo_curve_to(cr, -0.05, 0.26, -0.14, 0.32, -0.26, 0.31);
+    cairo_curve_to(cr, -0.47, 0.30, -0.52, 0.04, -0.33, -0.13);
+    cairo_curve_to(cr, -0.18, -0.27, -0.03, -0.40, 0, -0.5);
     cairo_close_path(cr);
     stem(cr);
 }
@@ -51,11 +54,11 @@ void leaf(cairo_t* cr, double x, double y, double r) {
 }
 
 void club(cairo_t* cr) {
-    leaf(cr, 0, -0.25, 0.225);
-    leaf(cr, -0.25, 0.10, 0.225);
-    leaf(cr, 0.25, 0.10, 0.225);
-    // The centre fills the gap between the three leaves.
-    leaf(cr, 0, 0.02, 0.14);
+    leaf(cr, 0, -0.255, 0.245);
+    leaf(cr, -0.26, 0.1, 0.24);
+    leaf(cr, 0.26, 0.1, 0.24);
+    // The centre fills the gap between the three leaves, leaving deep notches between them.
+    leaf(cr, 0, 0.0, 0.1);
     stem(cr);
 }
 
