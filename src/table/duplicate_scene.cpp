@@ -1,0 +1,140 @@
+#include "table/duplicate_scene.h"
+
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/menu_item_toggle.h"
+#include "engine/gfx/sprite.h"
+#include "flow/game_controller.h"
+#include "services/app_service.h"
+#include "services/language_manager.h"
+#include "table/table_screen.h"
+
+namespace {
+
+struct DoublingCard {
+    int bit;
+    const char* off;
+    const char* on;
+};
+
+constexpr std::array<DoublingCard, 5> kCards{{
+    {1, "game/k_h.png", "game/k_h_s.png"},
+    {2, "game/q_h.png", "game/q_h_s.png"},
+    {4, "game/q_c.png", "game/q_c_s.png"},
+    {8, "game/q_d.png", "game/q_d_s.png"},
+    {16, "game/q_s.png", "game/q_s_s.png"},
+}};
+
+const engine::Color4B kTitleColour(15, 115, 195, 255);
+
+}  // namespace
+
+DuplicateScene* DuplicateScene::create() {
+    return engine::createObject<DuplicateScene>();
+}
+
+bool DuplicateScene::init() {
+    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
+
+    auto& director = engine::Director::instance();
+    visibleSize = director.getVisibleSize();
+    visibleOrigin = director.getVisibleOrigin();
+    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
+
+    if (auto* background = engine::Sprite::create("popup/bg_s.png")) {
+        background->setPosition(centre);
+        addChild(background, 1);
+        backgroundSize = background->getContentSize();
+    } else {
+        ENGINE_LOG_ERROR("DuplicateScene: no background picture, the buttons are laid out without it");
+    }
+    const float left = visibleOrigin.x + (visibleSize.width - backgroundSize.width) / 2;
+    const float bottom = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2;
+
+    if (auto* title = engine::Label::createWithTTF(getString4Key("double"), getFont(0), 60)) {
+        title->setTextColor(kTitleColour);
+        title->setPosition(centre.x, bottom + 5 * backgroundSize.height / 6 - 20);
+        addChild(title, 2, kTitleTag);
+    }
+
+    if (auto* close =
+            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
+                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
+        const engine::Size size = close->getContentSize();
+        close->setPosition(left + backgroundSize.width - size.width / 2 - 20,
+                           bottom + backgroundSize.height - size.height / 2 - 20);
+        auto* menu = engine::Menu::create(close);
+        menu->setPosition(0, 0);
+        addChild(menu, 2);
+    }
+
+    chosenMask = 0;
+    ENGINE_LOG_DEBUG(" Call DuplicateScene::init()");
+    return true;
+}
+
+void DuplicateScene::setDuplicate(int mask) {
+    int n = 0;
+    for (const auto& card : kCards) n += (mask & card.bit) != 0 ? 1 : 0;
+    if (n == 0) return;
+
+    // The row is spread over 750 units at most, never closer than 150 between centres.
+    const float step = static_cast<float>((750 - 150 * n) / n) + 150.0f;
+    float x = -step * static_cast<float>(n - 1) / 2;
+    const engine::Size window = engine::Director::instance().getWinSize();
+    for (const auto& card : kCards) {
+        if ((mask & card.bit) == 0) continue;
+        auto* off = engine::MenuItemImage::create(card.off, card.off);
+        auto* on = engine::MenuItemImage::create(card.on, card.on);
+        if (!off || !on) {
+            ENGINE_LOG_ERROR("DuplicateScene: no pictures for doubling card %d", card.bit);
+            x += step;
+            continue;
+        }
+        const int bit = card.bit;
+        auto* toggle = engine::MenuItemToggle::createWithCallback(
+            [this, bit](engine::Ref* sender) {
+                menuDupCallback(static_cast<engine::MenuItemToggle*>(sender), bit);
+            },
+            {off, on});
+        toggle->setSelectedIndex(0);
+        toggle->setPosition(x, kRowOffsetY);
+        auto* menu = engine::Menu::create(toggle);
+        menu->setPosition(window.width / 2, window.height / 2);
+        addChild(menu, 1);
+        x += step;
+    }
+}
+
+void DuplicateScene::menuDupCallback(engine::MenuItemToggle* toggle, int bit) {
+    playEffect("sounds/button.mp3");
+    if (!toggle) return;
+    if (toggle->getSelectedIndex() == 1) {
+        chosenMask |= bit;
+    } else {
+        chosenMask &= ~bit;
+    }
+}
+
+void DuplicateScene::menuBackCallback(engine::Ref* /*sender*/) {
+    // Removing the dialog may free it; keep what the rest of the press needs.
+    engine::RefPtr<DuplicateScene> keep(this);
+    TableScreen* table = screen;
+    const int chosen = chosenMask;
+    removeFromParent();
+    if (!table) {
+        ENGINE_LOG_ERROR("DuplicateScene: no table screen to send doubling %d to", chosen);
+        return;
+    }
+    table->setEnabled(true);
+    if (GameController* controller = table->getController()) {
+        controller->setUserDuplicate(chosen);
+    } else {
+        ENGINE_LOG_ERROR("DuplicateScene: the table screen has no game for doubling %d", chosen);
+    }
+}

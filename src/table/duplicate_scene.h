@@ -1,0 +1,48 @@
+#pragma once
+// The dialog in which the user chooses which of his doubling cards (the King of Hearts, the queens)
+// he doubles. One two-state button per offered card; the close button sends the chosen set, possibly
+// empty, to the game. There is no cancel.
+//
+//   auto* dup = DuplicateScene::create();
+//   dup->setScreen(screen);
+//   dup->setDuplicate(mask);
+//   screen->addChild(dup, 2000, 2000);
+
+#include "engine/gfx/layer_color.h"
+
+class TableScreen;
+
+namespace engine {
+class MenuItemToggle;
+}
+
+class DuplicateScene : public engine::LayerColor {
+  public:
+    static DuplicateScene* create();
+
+    bool init() override;
+    void setScreen(TableScreen* table) { screen = table; }
+
+    // One toggle per bit of mask among 1 (King of Hearts) and 2, 4, 8, 16 (the queens by suit).
+    void setDuplicate(int mask);
+    [[nodiscard]] int getChosenMask() const { return chosenMask; }
+
+    void menuDupCallback(engine::MenuItemToggle* toggle, int bit);
+    // Closes the dialog and sends the chosen set.
+    void menuBackCallback(engine::Ref* sender);
+
+    static constexpr int kTitleTag = 7;
+    // Below the window centre, where the row of toggles lies.
+    static constexpr float kRowOffsetY = -64;
+
+  protected:
+    ~DuplicateScene() override = default;
+
+  private:
+    TableScreen* screen = nullptr;
+    int chosenMask = 0;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Vec2 centre;
+    engine::Size backgroundSize;
+};

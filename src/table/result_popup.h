@@ -1,0 +1,49 @@
+#pragma once
+// The end-of-game popup: says whether the user won or lost, shows his points after a ranked game,
+// and offers a new game in the same mode (continue) or the way back to the main menu (close).
+// Its share button exists but stays hidden: the desktop game has no service to share to.
+//
+//   auto* popup = ResultPopup::create();
+//   popup->setScreen(screen);
+//   popup->viewResult(win, Game::getWin(), Game::getLose());
+//   screen->addChild(popup, 2000, 2000);
+
+#include "engine/gfx/layer_color.h"
+
+class TableScreen;
+
+namespace engine {
+class Button;
+}
+
+class ResultPopup : public engine::LayerColor {
+  public:
+    static ResultPopup* create();
+
+    bool init() override;
+    void setScreen(TableScreen* table) { screen = table; }
+
+    // Adds the result text and the points line; wins and losses are passed along but not shown.
+    void viewResult(bool win, int wins, int losses);
+
+    void menuBackCallback(engine::Ref* sender);
+    void menuContinueCallback(engine::Ref* sender);
+    void menuShareCallback(engine::Ref* sender);
+
+    [[nodiscard]] engine::Button* getContinueButton() const { return continueButton; }
+    [[nodiscard]] engine::Button* getShareButton() const { return shareButton; }
+
+    static constexpr int kResultTag = 7;
+
+  protected:
+    ~ResultPopup() override = default;
+
+  private:
+    TableScreen* screen = nullptr;
+    engine::Button* continueButton = nullptr;  // children of the background; borrowed
+    engine::Button* shareButton = nullptr;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Vec2 centre;
+    engine::Size backgroundSize;
+};

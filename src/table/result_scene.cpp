@@ -1,0 +1,254 @@
+#include "table/result_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/scroll_view.h"
+#include "engine/gfx/sprite.h"
+#include "flow/game_controller.h"
+#include "flow/game_result.h"
+#include "flow/round_score.h"
+#include "services/app_service.h"
+#include "services/language_manager.h"
+#include "table/table_screen.h"
+
+namespace {
+
+const engine::Color4B kTitleColour(15, 115, 195, 255);
+const engine::Color4B kTextColour(59, 59, 59, 255);
+
+// Deals per kingdom in the two variants.
+constexpr int kClassicRounds = 5;
+constexpr int kComplexRounds = 2;
+
+std::string decimal(int value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", value);
+    return buffer;
+}
+
+engine::Label* textLabel(const std::string& text, int font, float size, const engine::Color4B& colour) {
+    auto* label = engine::Label::createWithTTF(text, getFont(font), size);
+    if (label) label->setTextColor(colour);
+    return label;
+}
+
+}  // namespace
+
+ResultScene* ResultScene::create() {
+    return engine::createObject<ResultScene>();
+}
+
+bool ResultScene::init() {
+    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
+
+    auto& director = engine::Director::instance();
+    visibleSize = director.getVisibleSize();
+    visibleOrigin = director.getVisibleOrigin();
+    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
+    ENGINE_LOG_DEBUG(" Call ResultScene::init()");
+
+    if (auto* background = engine::Sprite::create("popup/bg_blank.png")) {
+        background->setPosition(centre);
+        addChild(background, 1);
+        backgroundSize = background->getContentSize();
+    } else {
+        ENGINE_LOG_ERROR("ResultScene: no background picture, the sheet is laid out without it");
+    }
+    const float left = visibleOrigin.x + (visibleSize.width - backgroundSize.width) / 2;
+    const float bottom = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2;
+
+    if (auto* title = textLabel(getString4Key("total_result"), 0, 60, kTitleColour)) {
+        title->setPosition(centre.x, bottom + 6 * backgroundSize.height / 7);
+        addChild(title, 2, kTitleTag);
+    }
+
+    if (auto* close =
+            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
+                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
+        const engine::Size size = close->getContentSize();
+        close->setPosition(left + backgroundSize.width - size.width / 2 - 20,
+                           bottom + backgroundSize.height - size.height / 2 - 20);
+        auto* menu = engine::Menu::create(close);
+        menu->setPosition(0, 0);
+        addChild(menu, 2);
+    }
+
+    partner = AppService::isPartner();
+    if (partner) {
+        initPartner();
+    } else {
+        initSingle();
+    }
+
+    auto* rows = engine::ScrollView::create();
+    rows->setContentSize({backgroundSize.width, backgroundSize.height / 2 + 20});
+    rows->setInnerContainerSize({backgroundSize.width, innerHeight(0, 0, AppService::isComplex())});
+    rows->setTouchEnabled(true);
+    rows->setPosition(visibleSize.width / 2 - backgroundSize.width / 2,
+                      centre.y + 80 - backgroundSize.height / 2);
+    addChild(rows, 4, kRowAreaTag);
+    return true;
+}
+
+void ResultScene::addHeader(const char* key, float x, float y, int tag) {
+    auto* label = engine::Label::createWithTTF(getString4Key(key), getFont(0), 30, engine::Size(0, 0),
+                                               engine::TextHAlignment::Left);
+    if (!label) return;
+    label->setTextColor(kTextColour);
+    label->setPosition(x, y);
+    addChild(label, 10, tag);
+}
+
+void ResultScene::addTotalNumber(float x, int tag) {
+    const float y = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2 + 80;
+    if (auto* number = textLabel("000", 1, 30, kTextColour)) {
+        number->setPosition(x, y);
+        addChild(number, 4, tag);
+    }
+}
+
+void ResultScene::addTableAndTotals(const char* tablePicture) {
+    if (auto* table = engine::Sprite::create(tablePicture)) {
+        table->setPosition(centre.x, centre.y - 60);
+        addChild(table, 3);
+    }
+    const float y = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2 + 80;
+    if (auto* caption = textLabel(getString4Key("total"), 1, 30, kTextColour)) {
+        caption->setPosition(centre.x - 288, y);
+        addChild(caption, 4);
+    }
+}
+
+void ResultScene::initPartner() {
+    addTableAndTotals("popup/table2.png");
+    const float y = centre.y + backgroundSize.height / 4 - 30;
+    addHeader("us", centre.x, y, engine::Node::kNoTag);
+    addHeader("them", centre.x + 288, y, engine::Node::kNoTag);
+    addTotalNumber(centre.x, kFirstTotalTag);
+    addTotalNumber(centre.x + 288, kFirstTotalTag + 1);
+}
+
+void ResultScene::initSingle() {
+    addTableAndTotals("popup/table1.png");
+    const float y = centre.y + backgroundSize.height / 4 - 25;
+    addHeader("you", centre.x - 72, y, engine::Node::kNoTag);
+    addHeader("player1", centre.x + 72, y, 21);
+    addHeader("player2", centre.x + 216, y, 22);
+    addHeader("player3", centre.x + 360, y, 23);
+    const float totalsX[] = {centre.x - 80, centre.x + 70, centre.x + 214, centre.x + 358};
+    for (int i = 0; i < 4; ++i) addTotalNumber(totalsX[i], kFirstTotalTag + i);
+}
+
+engine::ScrollView* ResultScene::getRowArea() const {
+    return getChildByTag<engine::ScrollView>(kRowAreaTag);
+}
+
+float ResultScene::innerHeight(int roundCount, int kingdomCount, bool complex) {
+    // 320 for every five deals begun; the complex variant lays out its kingdoms of two deals 300
+    // apart, so it also needs 300 per kingdom (and the top margin) to keep the last block inside.
+    const int q = (roundCount - 1) / 5;
+    const float classic = 320.0f * static_cast<float>(q) + 320.0f;
+    if (!complex) return classic;
+    return std::max(classic, kKingdomSpacing * static_cast<float>(kingdomCount) + 20.0f);
+}
+
+void ResultScene::viewResult(int mode) {
+    closeMode = mode;
+    GameController* controller = screen ? screen->getController() : nullptr;
+    GameResult* result = controller ? controller->getGameResult() : nullptr;
+    if (!result) {
+        ENGINE_LOG_ERROR("ResultScene::viewResult: no score sheet to show");
+        return;
+    }
+    const int kingdoms = result->getKingdomCount();
+    const int rounds = result->getRoundCount();
+    const int q = (rounds - 1) / 5;
+    ENGINE_LOG_DEBUG("result kingdom count = %i", kingdoms);
+    ENGINE_LOG_DEBUG("result round count = %i", rounds);
+    ENGINE_LOG_DEBUG("result tmpCount = %i", q + 1);
+
+    const bool complex = AppService::isComplex();
+    const float height = innerHeight(rounds, kingdoms, complex);
+    if (auto* rows = getRowArea()) {
+        rows->removeAllChildren();
+        rows->setInnerContainerSize({backgroundSize.width, height});
+    }
+
+    const int perKingdom = complex ? kComplexRounds : kClassicRounds;
+    if (kingdoms >= 1) {
+        const float y0 = std::max(backgroundSize.height - 380, height - 160);
+        int next = 0;
+        for (int k = 0; k < kingdoms && next < rounds; ++k) {
+            const float top = y0 - kKingdomSpacing * static_cast<float>(k);
+            for (int j = 0; j < perKingdom && next < rounds; ++j, ++next) {
+                addScoreField(top - kRowSpacing * static_cast<float>(j), result->getRoundScore(next));
+            }
+        }
+    }
+    setTotalField(result->getTotalScore(0), result->getTotalScore(1), result->getTotalScore(2),
+                  result->getTotalScore(3));
+}
+
+void ResultScene::addScoreField(float y, RoundScore* score) {
+    auto* rows = getRowArea();
+    if (!rows || !score) return;
+
+    char picture[32];
+    std::snprintf(picture, sizeof picture, "popup/%s.png", score->getTypeName());
+    if (auto* contract = engine::Sprite::create(picture)) {
+        contract->setPosition(kRowX0 + 180, y + 30);
+        rows->addChild(contract, 5);
+    }
+
+    const auto& s = score->scores;
+    auto number = [&](int value, float x) {
+        if (auto* label = textLabel(decimal(value), 1, 28, kTextColour)) {
+            label->setPosition(kRowX0 + x, y + 30);
+            rows->addChild(label, 5);
+        }
+    };
+    if (partner) {
+        number(s[0] + s[2], 444);
+        number(s[1] + s[3], 732);
+    } else {
+        number(s[0], 372);
+        number(s[1], 516);
+        number(s[2], 660);
+        number(s[3], 804);
+    }
+}
+
+void ResultScene::setTotalField(int t0, int t1, int t2, int t3) {
+    auto show = [this](int tag, int value) {
+        if (auto* label = getChildByTag<engine::Label>(tag)) label->setString(decimal(value));
+    };
+    if (partner) {
+        show(kFirstTotalTag, t0 + t2);
+        show(kFirstTotalTag + 1, t1 + t3);
+    } else {
+        show(kFirstTotalTag, t0);
+        show(kFirstTotalTag + 1, t1);
+        show(kFirstTotalTag + 2, t2);
+        show(kFirstTotalTag + 3, t3);
+    }
+}
+
+void ResultScene::menuBackCallback(engine::Ref* /*sender*/) {
+    playEffect("sounds/button.mp3");
+    // Removing the sheet may free it; keep what the rest of the press needs.
+    engine::RefPtr<ResultScene> keep(this);
+    TableScreen* table = screen;
+    if (table) {
+        if (closeMode == 1) table->newRound();
+        table->setEnabled(true);
+    } else {
+        ENGINE_LOG_ERROR("ResultScene: no table screen to go back to");
+    }
+    removeFromParent();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The score sheet shown after every deal: the points of every deal so far, grouped by kingdom, in a
+// scrolling area, and each column's total below it. Four columns solo (the user and the three
+// computer players), two with partners (us, them). Its close button starts the next deal.
+//
+//   auto* sheet = ResultScene::create();
+//   sheet->setScreen(screen);
+//   screen->addChild(sheet, 2000, 21);
+//   sheet->viewResult(1);
+
+#include "engine/gfx/layer_color.h"
+
+class RoundScore;
+class TableScreen;
+
+namespace engine {
+class ScrollView;
+}
+
+class ResultScene : public engine::LayerColor {
+  public:
+    static ResultScene* create();
+
+    bool init() override;
+    void setScreen(TableScreen* table) { screen = table; }
+
+    // Fills the sheet from the game's score sheet; mode 1 makes the close button start the next deal.
+    void viewResult(int mode);
+    // One line of the sheet at height y of the row area; nothing without a row area.
+    void addScoreField(float y, RoundScore* score);
+    // The totals of the four seats; with partners each number is a team's sum.
+    void setTotalField(int t0, int t1, int t2, int t3);
+
+    void menuBackCallback(engine::Ref* sender);
+
+    [[nodiscard]] int getCloseMode() const { return closeMode; }
+    [[nodiscard]] engine::ScrollView* getRowArea() const;
+
+    // The scrollable height for the given deals (R) and kingdoms (K) so far.
+    [[nodiscard]] static float innerHeight(int roundCount, int kingdomCount, bool complex);
+
+    static constexpr int kTitleTag = 7;
+    static constexpr int kRowAreaTag = 10;
+    static constexpr int kFirstTotalTag = 31;  // 31..34
+    static constexpr float kRowX0 = 22;
+    static constexpr float kRowSpacing = 40;
+    static constexpr float kKingdomSpacing = 300;
+
+  protected:
+    ~ResultScene() override = default;
+
+  private:
+    void initPartner();
+    void initSingle();
+    void addTableAndTotals(const char* tablePicture);
+    void addHeader(const char* key, float x, float y, int tag);
+    void addTotalNumber(float x, int tag);
+
+    TableScreen* screen = nullptr;
+    int closeMode = 0;
+    bool partner = false;
+    engine::Size visibleSize;
+    engine::Vec2 visibleOrigin;
+    engine::Vec2 centre;
+    engine::Size backgroundSize;
+};
