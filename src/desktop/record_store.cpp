@@ -1,0 +1,198 @@
+#include "desktop/record_store.h"
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 250;
+
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS players("
+    "  id TEXT PRIMARY KEY NOT NULL,"
+    "  name TEXT NOT NULL DEFAULT '',"
+    "  win INTEGER NOT NULL DEFAULT 0,"
+    "  lose INTEGER NOT NULL DEFAULT 0,"
+    "  streak INTEGER NOT NULL DEFAULT 0,"
+    "  points INTEGER NOT NULL DEFAULT 0,"
+    "  last_seen TEXT NOT NULL DEFAULT '');"
+    "CREATE TABLE IF NOT EXISTS local_profile("
+    "  slot INTEGER PRIMARY KEY CHECK (slot = 0),"
+    "  id TEXT NOT NULL);";
+
+constexpr const char* kColumns = "id, name, win, lose, streak, points, last_seen";
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return nullptr;
+    return Statement(statement);
+}
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+int columnInt(sqlite3_stmt* statement, int column) {
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(sqlite3_column_int64(statement, column), INT_MIN, INT_MAX));
+}
+
+PlayerRecord readRecord(sqlite3_stmt* statement) {
+    return PlayerRecord{columnText(statement, 0), columnText(statement, 1), columnInt(statement, 2),
+                        columnInt(statement, 3),  columnInt(statement, 4),  columnInt(statement, 5),
+                        columnText(statement, 6)};
+}
+
+// Commits on success; rolls back whatever was left open otherwise.
+class Transaction {
+  public:
+    explicit Transaction(sqlite3* db) : db_(db) {
+        begun_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~Transaction() {
+        if (begun_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    [[nodiscard]] bool begun() const { return begun_; }
+    bool commit() {
+        if (!begun_ || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        begun_ = false;
+        return true;
+    }
+
+  private:
+    sqlite3* db_;
+    bool begun_ = false;
+};
+
+}  // namespace
+
+RecordStore::RecordStore(std::string path) : path_(std::move(path)) {}
+
+RecordStore::~RecordStore() {
+    close();
+}
+
+void RecordStore::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+bool RecordStore::fail(const char* what) {
+    ENGINE_LOG_ERROR("RecordStore: %s failed on %s: %s; going on without the record", what, path_.c_str(),
+                     db_ ? sqlite3_errmsg(db_) : "cannot open");
+    // A damaged file stays damaged, but a lock passes: the next operation opens afresh. The connection
+    // is not closed here, since a statement or transaction of the failing operation may still hold it.
+    broken_ = true;
+    return false;
+}
+
+bool RecordStore::open() {
+    if (db_ && !broken_) return true;
+    close();
+    broken_ = false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return fail("opening");
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("opening");
+    return true;
+}
+
+std::optional<PlayerRecord> RecordStore::localProfile(const std::string& name,
+                                                      const std::function<std::string()>& newId,
+                                                      const std::string& lastSeen) {
+    if (!open()) return std::nullopt;
+    std::string id;
+    {
+        Transaction transaction(db_);
+        if (!transaction.begun()) return fail("reading the local profile"), std::nullopt;
+        Statement find = prepare(db_, "SELECT id FROM local_profile WHERE slot = 0");
+        if (!find) return fail("reading the local profile"), std::nullopt;
+        const int step = sqlite3_step(find.get());
+        if (step == SQLITE_ROW) {
+            id = columnText(find.get(), 0);
+        } else if (step == SQLITE_DONE) {
+            id = newId();
+            Statement addProfile = prepare(db_, "INSERT INTO local_profile(slot, id) VALUES (0, ?1)");
+            Statement addPlayer = prepare(
+                db_,
+                "INSERT INTO players(id, name, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT(id) DO NOTHING");
+            if (!addProfile || !addPlayer) return fail("creating the local profile"), std::nullopt;
+            bindText(addProfile.get(), 1, id);
+            bindText(addPlayer.get(), 1, id);
+            bindText(addPlayer.get(), 2, name);
+            bindText(addPlayer.get(), 3, lastSeen);
+            if (sqlite3_step(addProfile.get()) != SQLITE_DONE ||
+                sqlite3_step(addPlayer.get()) != SQLITE_DONE) {
+                return fail("creating the local profile"), std::nullopt;
+            }
+        } else {
+            return fail("reading the local profile"), std::nullopt;
+        }
+        if (!transaction.commit()) return fail("creating the local profile"), std::nullopt;
+    }
+    return load(id);
+}
+
+std::optional<PlayerRecord> RecordStore::load(const std::string& id) {
+    if (!open()) return std::nullopt;
+    Statement select = prepare(db_, std::string("SELECT ") + kColumns + " FROM players WHERE id = ?1");
+    if (!select) return fail("reading a record"), std::nullopt;
+    bindText(select.get(), 1, id);
+    const int step = sqlite3_step(select.get());
+    if (step == SQLITE_ROW) return readRecord(select.get());
+    if (step == SQLITE_DONE) return std::nullopt;
+    return fail("reading a record"), std::nullopt;
+}
+
+bool RecordStore::save(const std::string& id, int win, int lose, int streak, int points,
+                       const std::string& lastSeen) {
+    if (!open()) return false;
+    Transaction transaction(db_);
+    if (!transaction.begun()) return fail("saving a record");
+    Statement upsert = prepare(db_,
+                               "INSERT INTO players(id, win, lose, streak, points, last_seen) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(id) DO UPDATE SET "
+                               "win = excluded.win, lose = excluded.lose, streak = excluded.streak, "
+                               "points = excluded.points, last_seen = excluded.last_seen");
+    if (!upsert) return fail("saving a record");
+    bindText(upsert.get(), 1, id);
+    sqlite3_bind_int(upsert.get(), 2, win);
+    sqlite3_bind_int(upsert.get(), 3, lose);
+    sqlite3_bind_int(upsert.get(), 4, streak);
+    sqlite3_bind_int(upsert.get(), 5, points);
+    bindText(upsert.get(), 6, lastSeen);
+    if (sqlite3_step(upsert.get()) != SQLITE_DONE) return fail("saving a record");
+    if (!transaction.commit()) return fail("saving a record");
+    return true;
+}
+
+std::optional<std::vector<PlayerRecord>> RecordStore::topScores(int limit) {
+    if (!open()) return std::nullopt;
+    Statement select =
+        prepare(db_, std::string("SELECT ") + kColumns +
+                         " FROM players ORDER BY points DESC, win DESC, name ASC, id ASC LIMIT ?1");
+    if (!select) return fail("reading the top scores"), std::nullopt;
+    sqlite3_bind_int(select.get(), 1, std::max(0, limit));
+    std::vector<PlayerRecord> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(select.get())) == SQLITE_ROW) rows.push_back(readRecord(select.get()));
+    if (step != SQLITE_DONE) return fail("reading the top scores"), std::nullopt;
+    return rows;
+}
