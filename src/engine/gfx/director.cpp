@@ -9,6 +9,7 @@
 #include "engine/core/http_client.h"
 #include "engine/core/log.h"
 #include "engine/core/sound.h"
+#include "engine/gfx/font_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite_frame_cache.h"
@@ -37,6 +38,15 @@ KeyCode keyFromSdl(SDL_Keycode key) {
 }  // namespace
 
 Director& Director::instance() {
+    // The caches are made first so that they are destroyed after the director, whose shutdown at
+    // exit still empties them.
+    static const bool cachesFirst = [] {
+        (void)TextureCache::instance();
+        (void)SpriteFrameCache::instance();
+        (void)FontCache::instance();
+        return true;
+    }();
+    (void)cachesFirst;
     static Director director;
     return director;
 }
@@ -45,6 +55,12 @@ Director::~Director() { shutdown(); }
 
 bool Director::createWindow(const WindowOptions& options) {
     if (window_) return true;
+    if (options.offscreen) {
+        // Pure software drawing: no GL context behind the window surface (which also keeps the GL
+        // drivers, and what they leak, out of the tests), and no screensaver bus.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    }
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             ENGINE_LOG_ERROR("Director: cannot start video: %s", SDL_GetError());
@@ -100,6 +116,7 @@ void Director::shutdown() {
     eventDispatcher_.removeAllListeners();
     frameHooks_.clear();
     destroyWindow();
+    FontCache::instance().clear();
     if (sdlVideoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         sdlVideoStarted_ = false;

@@ -63,6 +63,7 @@ public:
     void shutdown();
     [[nodiscard]] Renderer* getRenderer() const { return renderer_.get(); }
     [[nodiscard]] bool hasWindow() const { return window_ != nullptr; }
+    [[nodiscard]] SDL_Window* getSdlWindow() const { return window_; }
 
     void setDesignResolution(Size size);
     [[nodiscard]] Size getDesignSize() const { return designSize_; }

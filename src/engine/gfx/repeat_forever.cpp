@@ -16,7 +16,11 @@ double RepeatForever::advance(double dt) {
         left = action_->step(left);
         if (isDone() || !action_->isDone()) return 0;
         action_->startWithTarget(getTarget());
-        if (instant || left <= 0.0) return 0;
+        if (instant) return 0;
+        if (left <= 0.0) {
+            action_->step(0);  // the new round's first state shows on the frame it begins
+            return 0;
+        }
     }
 }
 

@@ -1,0 +1,78 @@
+#include "engine_fixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+
+#include "engine/core/file_utils.h"
+
+namespace engine::test {
+namespace {
+std::vector<std::string>* g_lines = nullptr;
+}
+
+LogRecorder::LogRecorder() {
+    g_lines = &lines_;
+    setLogSink([](LogLevel, std::string_view line) {
+        if (g_lines) g_lines->emplace_back(line);
+    });
+}
+
+LogRecorder::~LogRecorder() {
+    setLogSink({});
+    g_lines = nullptr;
+}
+
+bool LogRecorder::contains(const std::string& text) const {
+    for (const auto& line : lines_) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}
+
+const std::filesystem::path& resourceFolder() {
+    static const std::filesystem::path folder = [] {
+        auto path = std::filesystem::temp_directory_path() / ("trix_engine_tests_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path;
+    }();
+    return folder;
+}
+
+std::string writePicture(const std::string& name, int width, int height, Color4B color) {
+    const auto path = resourceFolder() / name;
+    std::filesystem::create_directories(path.parent_path());
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    IMG_SavePNG(surface.get(), path.c_str());
+    return name;
+}
+
+void EngineTest::SetUp() {
+    FileUtils::setSearchPaths({resourceFolder().string()});
+    Director& d = Director::instance();
+    ASSERT_TRUE(d.createWindow(WindowOptions{.offscreen = true})) << "needs SDL_VIDEODRIVER=offscreen";
+    d.setFixedTimeStep(1.0 / 60.0);
+    freshScene();
+}
+
+Scene* EngineTest::freshScene() {
+    Director& d = Director::instance();
+    scene_ = Scene::create();
+    if (d.getRunningScene()) {
+        d.replaceScene(scene_);
+        d.stepFrame(0);
+    } else {
+        d.runWithScene(scene_);
+    }
+    return scene_;
+}
+
+void EngineTest::TearDown() {
+    Director::instance().shutdown();
+    AutoreleasePool::drain();
+}
+
+}  // namespace engine::test

@@ -1,0 +1,135 @@
+// What the engine draws, read back from the offscreen window (1280 x 800 pixels = design units).
+
+#include <gtest/gtest.h>
+
+#include "engine/gfx/clipping_node.h"
+#include "engine/gfx/draw_node.h"
+#include "engine/gfx/layer_color.h"
+#include "engine/gfx/loading_bar.h"
+#include "engine/gfx/scroll_view.h"
+#include "engine/gfx/sprite.h"
+#include "engine_fixture.h"
+
+namespace engine {
+namespace {
+
+class RenderTest : public test::EngineTest {
+protected:
+    Color3B at(float x, float y) { return director().captureFrame().pixelAtDesign({x, y}, {1280, 800}); }
+    LayerColor* square(Node* parent, Color4B color, Vec2 position, int z, float side = 100) {
+        LayerColor* layer = LayerColor::create(color, side, side);
+        layer->setPosition(position);
+        parent->addChild(layer, z);
+        return layer;
+    }
+};
+
+TEST_F(RenderTest, HigherZIsDrawnOverLowerAndEqualZInInsertionOrder) {
+    square(scene_, {255, 0, 0, 255}, {0, 0}, 5);
+    square(scene_, {0, 255, 0, 255}, {50, 0}, 1);
+    square(scene_, {0, 0, 255, 255}, {300, 0}, 2);
+    square(scene_, {255, 255, 0, 255}, {300, 0}, 2);
+    EXPECT_EQ(at(75, 50), Color3B(255, 0, 0));     // z 5 over z 1
+    EXPECT_EQ(at(125, 50), Color3B(0, 255, 0));    // only the green one there
+    EXPECT_EQ(at(350, 50), Color3B(255, 255, 0));  // the later of two at z 2
+}
+
+TEST_F(RenderTest, ColourLayersBlendWithOrdinaryAlpha) {
+    square(scene_, {255, 255, 255, 255}, {0, 0}, 0, 200);
+    square(scene_, {0, 0, 0, 128}, {0, 0}, 1, 100);
+    const Color3B dimmed = at(50, 50);
+    EXPECT_NEAR(dimmed.r, 127, 2);
+    EXPECT_EQ(at(150, 150), Color3B(255, 255, 255));
+    square(scene_, {0, 0, 0, 0}, {0, 0}, 2, 200);  // a fully transparent dialog layer hides nothing
+    EXPECT_EQ(at(150, 150), Color3B(255, 255, 255));
+}
+
+TEST_F(RenderTest, OriginIsTheLowerLeftAndYPointsUp) {
+    square(scene_, {255, 0, 0, 255}, {0, 0}, 0, 50);
+    const FrameImage frame = director().captureFrame();
+    EXPECT_EQ(frame.pixel(10, 790), Color3B(255, 0, 0));  // bottom rows of the window
+    EXPECT_EQ(frame.pixel(10, 10), Color3B(0, 0, 0));
+}
+
+TEST_F(RenderTest, SpritesAreTintedFadedRotatedAndScaled) {
+    test::writePicture("white.png", 200, 20, {255, 255, 255, 255});
+    Sprite* bar = Sprite::create("white.png");
+    ASSERT_NE(bar, nullptr);
+    bar->setPosition(640, 400);
+    bar->setColor({180, 180, 180});
+    scene_->addChild(bar);
+    EXPECT_EQ(at(640, 400), Color3B(180, 180, 180));
+    EXPECT_EQ(at(720, 400), Color3B(180, 180, 180));
+    bar->setRotation(90);  // now 20 wide and 200 tall
+    EXPECT_EQ(at(720, 400), Color3B(0, 0, 0));
+    EXPECT_EQ(at(640, 480), Color3B(180, 180, 180));
+    bar->setRotation(0);
+    bar->setScale(0.5f, 1.0f);
+    EXPECT_EQ(at(720, 400), Color3B(0, 0, 0));
+    EXPECT_EQ(at(680, 400), Color3B(180, 180, 180));
+    bar->setColor(Color3B::white());
+    bar->setOpacity(0);
+    EXPECT_EQ(at(640, 400), Color3B(0, 0, 0));
+    bar->setOpacity(255);
+    bar->setVisible(false);
+    EXPECT_EQ(at(640, 400), Color3B(0, 0, 0));
+}
+
+TEST_F(RenderTest, AClippingNodeShowsItsChildrenOnlyInsideTheCircle) {
+    test::writePicture("photo.png", 100, 100, {255, 0, 0, 255});
+    auto* stencil = DrawNode::create();
+    stencil->drawSolidCircle({0, 0}, 50, 0, 32, Color4B(0, 255, 0, 255));
+    auto* clip = ClippingNode::create(stencil);
+    clip->addChild(Sprite::create("photo.png"));
+    clip->setPosition(400, 400);
+    scene_->addChild(clip);
+    EXPECT_EQ(at(400, 400), Color3B(255, 0, 0));
+    EXPECT_EQ(at(440, 400), Color3B(255, 0, 0));  // inside the circle
+    EXPECT_EQ(at(445, 445), Color3B(0, 0, 0));    // a corner of the picture, outside
+    EXPECT_EQ(at(355, 357), Color3B(0, 0, 0));
+    // The stencil's own colour is never drawn.
+    EXPECT_NE(at(400, 449).g, 255);
+}
+
+TEST_F(RenderTest, ALoadingBarShowsItsPercentFromTheLeft) {
+    test::writePicture("progress.png", 600, 28, {0, 200, 0, 255});
+    auto* bar = LoadingBar::create("progress.png", 0);
+    ASSERT_NE(bar, nullptr);
+    bar->setPosition(640, 400);  // spans x 340..940
+    scene_->addChild(bar);
+    EXPECT_EQ(at(345, 400), Color3B(0, 0, 0));
+    bar->setPercent(50);
+    EXPECT_EQ(at(345, 400), Color3B(0, 200, 0));
+    EXPECT_EQ(at(635, 400), Color3B(0, 200, 0));
+    EXPECT_EQ(at(645, 400), Color3B(0, 0, 0));
+    bar->setPercent(150);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100);
+    EXPECT_EQ(at(935, 400), Color3B(0, 200, 0));
+    EXPECT_EQ(LoadingBar::create("missing_bar.png"), nullptr);
+}
+
+TEST_F(RenderTest, AScrollViewDrawsOnlyInsideItsFrameAndDragsWithinItsContent) {
+    auto* view = ScrollView::create();
+    view->setContentSize({200, 100});
+    view->setInnerContainerSize({200, 300});
+    view->setPosition(100, 100);
+    view->setTouchEnabled(true);
+    scene_->addChild(view);
+    square(view, {0, 0, 255, 255}, {0, 250}, 0, 50);  // near the top of the content
+    square(view, {255, 0, 0, 255}, {0, 0}, 0, 50);    // at its bottom, hidden at first
+    EXPECT_EQ(at(125, 175), Color3B(0, 0, 255));
+    EXPECT_EQ(at(125, 75), Color3B(0, 0, 0)) << "content below the frame is cut";
+
+    director().dispatchTouchBegan({150, 150});
+    director().dispatchTouchMoved({150, 350});  // drag up by 200: the bottom comes into view
+    director().dispatchTouchEnded({150, 350});
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 1.0f);
+    EXPECT_EQ(at(125, 125), Color3B(255, 0, 0));
+    view->scrollBy(1000);  // held at the bottom of the content
+    EXPECT_FLOAT_EQ(view->getInnerContainer()->getPosition().y, 0);
+    view->scrollBy(-1000);
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
