@@ -1,0 +1,68 @@
+#include "shell/game_app.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/core/sound.h"
+#include "engine/gfx/platform_services.h"
+#include "engine/gfx/scene.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "shell/menu_scene.h"
+#include "shell/start_scene.h"
+#include "table/scene_routes.h"
+
+GameApp::GameApp(engine::WindowOptions window) : window_(std::move(window)) {}
+
+GameApp::~GameApp() {
+    // The director outlives the app object; it must not call back into it.
+    auto& director = engine::Director::instance();
+    director.onEnterBackground = nullptr;
+    director.onEnterForeground = nullptr;
+}
+
+void GameApp::initGLContextAttrs() {
+    const ContextAttributes attributes = contextAttributes();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, attributes.multisamplingCount > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisamplingCount);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    auto& director = engine::Director::instance();
+    if (!director.hasWindow()) {
+        if (window_.title.empty()) window_.title = "CardGame";
+        if (!director.createWindow(window_)) return false;
+    }
+    // The stretch policy: both axes scaled on their own, no borders and no cropping.
+    director.setDesignResolution({1280, 800});
+    director.setAnimationInterval(1.0 / 60.0);
+    director.onEnterBackground = [this] { applicationDidEnterBackground(); };
+    director.onEnterForeground = [this] { applicationWillEnterForeground(); };
+    // Without an audio device the game still runs, silently; the engine has logged why.
+    engine::installPlatformServices();
+
+    Firebase::initFirebase();
+    LanguageManager::setLanguageFile();
+    Game::initGame();
+    SceneRoutes::setMainMenu([] { return MenuScene::createScene(); });
+
+    director.runWithScene(StartScene::createScene());
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    engine::Director::instance().stopAnimation();
+    engine::Sound::pauseAllEffects();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::instance().startAnimation();
+    engine::Sound::resumeAllEffects();
+}

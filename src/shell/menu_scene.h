@@ -1,0 +1,98 @@
+#pragma once
+// The home screen: the training, public and expert buttons, the arrow to the training picker, the
+// game-mode button, help, the profile and the settings. It hosts the dialogs of the sign-in flow and
+// the busy indicator, and receives the online bridge's sign-in answers while a sign-in runs.
+//
+//   director.replaceScene(engine::TransitionFade::create(0.5f, MenuScene::createScene()));
+
+#include "engine/core/ref.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/layer.h"
+#include "services/menu_scene_listener.h"
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItemImage;
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class TrainModeMenu;
+
+class MenuScene : public engine::Layer, public MenuSceneListener {
+  public:
+    // Tags of the layout.
+    static constexpr int kPanelTag = 101;
+    static constexpr int kTrainingTag = 7;
+    static constexpr int kPublicTag = 8;
+    static constexpr int kExpertTag = 9;
+    static constexpr int kPointsNoticeTag = 18;
+    static constexpr int kNextArrowTag = 110;
+    static constexpr int kBackArrowTag = 111;
+    static constexpr int kModeTag = 10;
+    static constexpr int kHelpTag = 11;
+    static constexpr int kUserTag = 12;
+    static constexpr int kSettingsTag = 13;
+    static constexpr int kModeLabelTag = 17;
+    static constexpr int kLoginPopupTag = 22;
+    static constexpr int kIndicatorTag = 31;
+    static constexpr int kDialogDepth = 2001;
+
+    static engine::Scene* createScene();
+    static MenuScene* create();
+    bool init() override;
+    void onExit() override;
+
+    // Press handlers.
+    void menuTrainCallback(engine::Ref* sender);
+    void menuPublicCallback(engine::Ref* sender);
+    void menuExpertCallback(engine::Ref* sender);
+    void menuTrainModeCallback(engine::Ref* sender, bool open);
+    void menuModeCallback(engine::Ref* sender);
+    void menuHelpCallback(engine::Ref* sender);
+    void menuUserCallback(engine::Ref* sender);
+    void menuSettingsCallback(engine::Ref* sender);
+
+    // Takes the stake of Game::gameMode and opens the table screen in that mode.
+    void gotoGame() override;
+    // Registers this menu with the bridge and asks the Java side to sign in: 2 Google, 3 the
+    // unused third kind, anything else Facebook.
+    void login(int kind);
+    void showLoginPopup();
+    void showHelp();
+    void showAuthFailPopup(int code) override;
+    void showProgress(bool on) override;
+    void setEnabled(bool on);
+
+    // Signed in with more than 99 points.
+    [[nodiscard]] static bool isExpertUnlocked();
+    [[nodiscard]] bool isTrainingPanelOpen() const { return trainingPanelOpen_; }
+    [[nodiscard]] TrainModeMenu* getTrainModeMenu() const { return trainModeMenu_.get(); }
+    [[nodiscard]] bool isEnabled() const { return enabled_; }
+    // The items and labels of the layout, for the dialogs and for tests; null when missing.
+    [[nodiscard]] engine::Sprite* getButtonPanel() const { return panel_; }
+    [[nodiscard]] engine::MenuItemImage* getGameButton(int tag) const;
+    [[nodiscard]] engine::MenuItemImage* getArrow(int tag) const;
+    [[nodiscard]] engine::Menu* getItemMenu(int tag) const;
+    [[nodiscard]] engine::Label* getModeLabel() const;
+
+  private:
+    // Starts a game in the given mode: the stake is taken at once for a signed-in user, otherwise
+    // the sign-in dialog opens first.
+    void startRankedGame(int gameMode);
+    void addGameButton(const char* name, float x, int tag, void (MenuScene::*handler)(engine::Ref*));
+    void addItemMenu(const char* normal, const char* pressed, engine::Vec2 position, bool fromLeft, int tag,
+                     void (MenuScene::*handler)(engine::Ref*));
+    void addArrow(const char* normal, const char* pressed, bool atLeft, int tag, bool open);
+    void applyExpertLock();
+    void openDialog(engine::Node* dialog, int tag = kNoTag);
+
+    engine::Size visibleSize_;
+    engine::Vec2 origin_;
+    engine::Sprite* panel_ = nullptr;  // child; borrowed
+    engine::Menu* arrowMenu_ = nullptr;
+    bool trainingPanelOpen_ = false;
+    bool enabled_ = true;
+    engine::RefPtr<TrainModeMenu> trainModeMenu_;
+};

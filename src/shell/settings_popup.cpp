@@ -1,0 +1,125 @@
+#include "shell/settings_popup.h"
+
+#include "engine/core/user_default.h"
+#include "engine/gfx/button.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/menu_item_toggle.h"
+#include "services/app_service.h"
+#include "services/firebase.h"
+#include "services/language_manager.h"
+#include "shell/menu_scene.h"
+
+namespace {
+constexpr const char* kNotificationKey = "Notification";
+}
+
+SettingsPopup* SettingsPopup::create() {
+    return engine::createObject<SettingsPopup>();
+}
+
+bool SettingsPopup::init() {
+    if (!initDialog()) return false;
+    if (!buildFrame("popup/bg_settings.png", "settings", TitlePlacement::LargePanel, {1, 2, 3, 3}))
+        return false;
+    const float pw = panelSize().width;
+    const float left = panelLeft();
+    const float cy = centre_.y;
+
+    addRowLabel("music", cy + 120);
+    soundSwitch_ = addSwitch(cy + 120, kSoundMenuTag, &SettingsPopup::menuSoundCallback);
+    if (soundSwitch_) soundSwitch_->setSelectedIndex(AppService::isMuteVolume() ? 1 : 0);
+
+    addRowLabel("notifications", cy + 20);
+    notifySwitch_ = addSwitch(cy + 20, kNotifyMenuTag, &SettingsPopup::menuNotifyCallback);
+    if (notifySwitch_)
+        notifySwitch_->setSelectedIndex(engine::UserDefault::getBool(kNotificationKey) ? 0 : 1);
+
+    addRowLabel("language", cy - 90);
+    if (auto* language = engine::Button::create("Buttons/btn_lang_big.png", "Buttons/btn_lang_big.png")) {
+        language->setTitle(LanguageManager::getLanguageName(), getFont(0), 45, kGrey);
+        language->setPosition(left + 2 * pw / 3, cy - 100);
+        language->addClickEventListener([this](engine::Ref* sender) { menuLanguageCallback(sender); });
+        addChild(language, 7, kLanguageTag);
+    }
+
+    logout_ = createRedButton("r_log_out");
+    if (logout_) {
+        logout_->setPosition(left + pw / 3 - 20, cy - 220);
+        logout_->addClickEventListener([this](engine::Ref* sender) { menuLogoutCallback(sender); });
+        addChild(logout_, 7);
+    }
+    help_ = createRedButton("r_help");
+    if (help_) {
+        help_->setPosition(left + 2 * pw / 3 + 20, cy - 220);
+        help_->addClickEventListener([this](engine::Ref* sender) { menuHelpCallback(sender); });
+        addChild(help_, 8);
+    }
+    if (auto* privacy = createLabel("Privacy Policy.", 0, 25, kGrey)) {
+        privacy->setPosition(centre_.x, panelBottom() + 30);
+        addChild(privacy, 3);
+    }
+    return true;
+}
+
+void SettingsPopup::addRowLabel(const char* key, float y) {
+    if (auto* label = createLabel(getString4Key(key), 0, 45, kBlue)) {
+        label->setPosition(panelLeft() + panelSize().width / 3, y);
+        addChild(label, 3);
+    }
+}
+
+engine::MenuItemToggle* SettingsPopup::addSwitch(float y, int tag,
+                                                 void (SettingsPopup::*handler)(engine::Ref*)) {
+    auto* on = engine::MenuItemImage::create("Buttons/switch_on.png", "Buttons/switch_on.png");
+    auto* off = engine::MenuItemImage::create("Buttons/switch_off.png", "Buttons/switch_off.png");
+    if (!on || !off) return nullptr;
+    auto* toggle = engine::MenuItemToggle::createWithCallback(
+        [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, {on, off});
+    if (!toggle) return nullptr;
+    toggle->setPosition(panelLeft() + 2 * panelSize().width / 3 + 20, y);
+    addChild(engine::Menu::create(toggle), 10, tag);
+    return toggle;
+}
+
+engine::Button* SettingsPopup::getLanguageButton() const {
+    return getChildByTag<engine::Button>(kLanguageTag);
+}
+
+void SettingsPopup::menuSoundCallback(engine::Ref*) {
+    playEffect("sounds/check.mp3");
+    if (!soundSwitch_) return;
+    AppService::muteVolume(soundSwitch_->getSelectedIndex() == 1);
+    soundSwitch_->setSelectedIndex(AppService::isMuteVolume() ? 1 : 0);
+}
+
+void SettingsPopup::menuNotifyCallback(engine::Ref*) {
+    playEffect("sounds/check.mp3");
+    if (!notifySwitch_) return;
+    engine::UserDefault::setBool(kNotificationKey, notifySwitch_->getSelectedIndex() == 0);
+}
+
+void SettingsPopup::menuLanguageCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    LanguageManager::setNextLanguage();
+    // The name comes in the new language, so it takes that language's font too.
+    if (auto* language = getLanguageButton())
+        language->setTitle(LanguageManager::getLanguageName(), getFont(0), 45, kGrey);
+}
+
+void SettingsPopup::menuLogoutCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    MenuScene* menu = getMenu();
+    close();
+    Firebase::logout();
+    // The expert button and its notice follow the signed-out state at once.
+    if (menu) menu->setEnabled(true);
+}
+
+void SettingsPopup::menuHelpCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    MenuScene* menu = getMenu();
+    close();
+    if (menu) menu->showHelp();
+}

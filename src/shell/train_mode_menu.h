@@ -1,0 +1,42 @@
+#pragma once
+// The panel that slides into the main menu to practise one contract: six contract buttons under a
+// title. Pressing one starts an unranked training game of that contract only. The panel is placed
+// by its centre.
+
+#include "engine/core/ref.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/layer.h"
+
+namespace engine {
+class MenuItemImage;
+}
+
+class MenuScene;
+
+class TrainModeMenu : public engine::Layer {
+  public:
+    static constexpr int kTitleTag = 7;
+    // The contracts in button order with their BidType values; item tags 111.., menu tags 11...
+    static constexpr int kContracts[6] = {1, 2, 4, 8, 16, 32};
+    static constexpr int kFirstItemTag = 111;
+    static constexpr int kFirstMenuTag = 11;
+
+    static TrainModeMenu* create();
+    bool init() override;
+    void initUI();
+
+    void menuCallback(engine::Ref* sender, int contract);
+    void setEnabled(bool on);
+
+    // The menu that opened the panel; not owned, cleared when the panel closes.
+    void setMenu(MenuScene* menu) { menu_ = menu; }
+    [[nodiscard]] MenuScene* getMenu() const { return menu_; }
+    // The button of the i-th contract (0 King .. 5 Complex), or null.
+    [[nodiscard]] engine::MenuItemImage* getContractButton(int index) const;
+
+  private:
+    engine::Size visibleSize_;
+    engine::Vec2 origin_;
+    engine::Vec2 centre_;
+    MenuScene* menu_ = nullptr;
+};
