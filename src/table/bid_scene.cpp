@@ -129,7 +129,8 @@ void BidScene::initComplex() {
 
 void BidScene::setEnabledBids(int mask) {
     for (const auto& button : kButtons) {
-        if ((mask & button.bid) == 0) removeChildByTag(button.menuTag);
+        if ((mask & button.bid) != 0) continue;
+        if (auto* menu = getChildByTag(button.menuTag)) removeChild(menu);
     }
     refreshUI();
 }

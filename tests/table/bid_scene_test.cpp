@@ -1,0 +1,230 @@
+// The contract choice dialog: its layout in both variants for every kind of mask, and a press that
+// reaches a real game waiting for the user's contract.
+
+#include "table/bid_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/sound.h"
+#include "engine/core/user_default.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/layer.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/scene.h"
+#include "engine/gfx/sprite.h"
+#include "flow/game_controller.h"
+#include "flow/recording_view.h"
+#include "model/card_deck.h"
+#include "services/app_service.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "support/log_capture.h"
+#include "table/table_screen.h"
+
+namespace {
+
+// Records the effects asked for.
+class SoundLog : public engine::SoundPlayer {
+  public:
+    std::vector<std::string> played;
+    void playEffect(const std::string& file) override { played.push_back(file); }
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+};
+
+// Stands in for the table screen: records what the dialog asks of it and owns a real game.
+class FakeTable : public TableScreen {
+  public:
+    engine::RefPtr<GameController> controller{GameController::create()};
+    std::vector<std::string> calls;
+    void setEnabled(bool enable) override { calls.push_back(enable ? "setEnabled 1" : "setEnabled 0"); }
+    GameController* getController() override { return controller.get(); }
+    void newRound() override { calls.push_back("newRound"); }
+    void onBack() override { calls.push_back("onBack"); }
+    void back() override { calls.push_back("back"); }
+    void backMainMenu() override { calls.push_back("backMainMenu"); }
+    engine::Scene* createGameScene(int mode) override {
+        calls.push_back("createGameScene " + std::to_string(mode));
+        return nullptr;
+    }
+};
+
+class BidSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() / ("trix_bid_scene_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::UserDefault::setFolder(folder.string());
+        engine::FileUtils::setWritablePath(folder.string());
+        engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
+        ASSERT_TRUE(engine::Director::instance().createWindow({.offscreen = true}));
+        LanguageManager::setCurrentLanguage(0);
+        AppService::setPartner(false);
+        AppService::setComplex(false);
+        Game::gameMode = 10;
+        Game::setTrainingMode(0);
+        engine::Sound::setPlayer(&sound);
+        host = engine::Layer::create();
+        auto* scene = engine::Scene::create();
+        scene->addChild(host);
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Sound::setPlayer(nullptr);
+        CardDeck::setClock({});
+        engine::Director::instance().shutdown();
+        engine::AutoreleasePool::drain();
+        std::filesystem::remove_all(folder);
+    }
+
+    BidScene* openDialog(int mask) {
+        auto* dialog = BidScene::create();
+        dialog->setScreen(&table);
+        dialog->setEnabledBids(mask);
+        host->addChild(dialog, 2000, 2000);
+        return dialog;
+    }
+    static void tap(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        engine::Director::instance().dispatchTouchBegan(point);
+        engine::Director::instance().dispatchTouchEnded(point);
+    }
+    static engine::Size pictureSize(const char* name) {
+        auto* sprite = engine::Sprite::create(name);
+        return sprite ? sprite->getContentSize() : engine::Size();
+    }
+
+    std::filesystem::path folder;
+    SoundLog sound;
+    FakeTable table;
+    engine::Layer* host = nullptr;
+};
+
+constexpr float kCx = 640, kCy = 400;
+
+TEST_F(BidSceneTest, FrameAndTitleFollowTheBackgroundSize) {
+    const engine::Size bg = pictureSize("popup/bg_bid.png");
+    ASSERT_GT(bg.width, 0);
+    BidScene* dialog = openDialog(31);
+
+    EXPECT_EQ(dialog->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_EQ(dialog->getContentSize(), engine::Size(1280, 800));
+    const engine::Sprite* background = nullptr;
+    for (auto* child : dialog->getChildren()) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && child->getLocalZOrder() == 1)
+            background = sprite;
+    }
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getPosition(), engine::Vec2(kCx, kCy));
+    EXPECT_EQ(background->getContentSize(), bg);
+
+    auto* title = dialog->getChildByTag<engine::Label>(BidScene::kTitleTag);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), getString4Key("bid"));
+    EXPECT_EQ(title->getFontFile(), getFont(0));
+    EXPECT_EQ(title->getFontSize(), 60);
+    EXPECT_EQ(title->getTextColor(), engine::Color4B(15, 115, 195, 255));
+    EXPECT_EQ(title->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(title->getPosition().x, kCx);
+    EXPECT_FLOAT_EQ(title->getPosition().y, kCy + bg.height / 3 - 20);
+}
+
+struct MaskCase {
+    bool complex;
+    int mask;
+    std::vector<int> menuTags;  // left to right
+};
+
+class BidSceneMaskTest : public BidSceneTest, public ::testing::WithParamInterface<MaskCase> {};
+
+TEST_P(BidSceneMaskTest, RemainingButtonsAreCentredAndEvenlySpaced) {
+    const MaskCase& c = GetParam();
+    AppService::setComplex(c.complex);
+    const engine::Size bg = pictureSize("popup/bg_bid.png");
+    const float firstWidth =
+        pictureSize(c.complex ? "Buttons/bid_complex.png" : "Buttons/bid_king.png").width;
+    BidScene* dialog = openDialog(c.mask);
+
+    const int n = static_cast<int>(c.menuTags.size());
+    EXPECT_EQ(dialog->getButtonCount(), n);
+    EXPECT_FLOAT_EQ(dialog->getButtonWidth(), firstWidth);
+    for (int tag = BidScene::kKingTag; tag <= BidScene::kComplexTag; ++tag) {
+        const bool expected = std::find(c.menuTags.begin(), c.menuTags.end(), tag) != c.menuTags.end();
+        EXPECT_EQ(dialog->getChildByTag(tag) != nullptr, expected) << "menu " << tag;
+    }
+    const float step = (bg.width - 60 + firstWidth) / static_cast<float>(n + 1);
+    const float x0 = kCx - step * static_cast<float>(n - 1) / 2;
+    for (int i = 0; i < n; ++i) {
+        auto* menu = dialog->getChildByTag<engine::Menu>(c.menuTags[static_cast<std::size_t>(i)]);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->getLocalZOrder(), 2);
+        EXPECT_EQ(menu->getPosition(), engine::Vec2(0, 0));
+        auto* button = menu->getChildByTag(menu->getTag() + BidScene::kButtonTagOffset);
+        ASSERT_NE(button, nullptr) << "button of menu " << menu->getTag();
+        EXPECT_NEAR(button->getPosition().x, x0 + step * static_cast<float>(i), 0.01) << "button " << i;
+        EXPECT_NEAR(button->getPosition().y, kCy - bg.height / 6, 0.01);
+    }
+    if (n == 2) {
+        auto* left = dialog->getChildByTag(c.menuTags[0])->getChildByTag(c.menuTags[0] + 100);
+        auto* right = dialog->getChildByTag(c.menuTags[1])->getChildByTag(c.menuTags[1] + 100);
+        EXPECT_NEAR(left->getPosition().x, kCx - step / 2, 0.01);
+        EXPECT_NEAR(right->getPosition().x, kCx + step / 2, 0.01);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, BidSceneMaskTest,
+    ::testing::Values(MaskCase{false, 31, {11, 12, 13, 14, 15}},  // a fresh kingdom
+                      MaskCase{false, 63, {11, 12, 13, 14, 15}},  // the complex bit means nothing here
+                      MaskCase{false, 1 | 16, {11, 15}}, MaskCase{false, 2 | 4 | 8, {12, 13, 14}},
+                      MaskCase{false, 8, {14}}, MaskCase{false, 0, {}}, MaskCase{false, 32, {}},
+                      MaskCase{true, 48, {15, 16}},  // Trix moves left of Complex
+                      MaskCase{true, 63, {15, 16}}, MaskCase{true, 16, {15}}, MaskCase{true, 32, {16}},
+                      MaskCase{true, 15, {}}));
+
+// A game whose first kingdom is the user's, stepped until it asks for his contract.
+bool waitForUserBid(FakeTable& table, RecordingView& view) {
+    for (std::time_t seed = 1; seed < 400; ++seed) {
+        CardDeck::setClock([seed] { return seed; });
+        table.controller = engine::RefPtr<GameController>(GameController::create());
+        view.clear();
+        table.controller->setScreen(&view);
+        table.controller->setPlayMode(false, false);
+        for (int tick = 0; tick < 20 && !view.saw("wantBid") && !view.saw("showBid"); ++tick) {
+            table.controller->step();
+        }
+        if (view.saw("wantBid")) return true;
+    }
+    return false;
+}
+
+TEST_F(BidSceneTest, PressSendsTheContractAndClosesTheDialog) {
+    RecordingView view;
+    ASSERT_TRUE(waitForUserBid(table, view));
+    BidScene* dialog = openDialog(31);
+    auto* queens = dialog->getChildByTag(BidScene::kQueensTag)->getChildByTag(BidScene::kQueensTag + 100);
+    ASSERT_NE(queens, nullptr);
+
+    LogCapture log;
+    tap(queens);
+
+    EXPECT_EQ(host->getChildByTag(2000), nullptr);
+    EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
+    EXPECT_EQ(table.controller->getCurrentBid(), kBidQueens);
+    EXPECT_TRUE(view.saw("showBid 0 2"));
+    EXPECT_EQ(sound.played, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_TRUE(log.contains("Bid val (2)"));
+}
+
+}  // namespace
