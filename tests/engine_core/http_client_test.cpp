@@ -76,14 +76,16 @@ TEST_F(HttpClientTest, EachOutcomeReachesItsHandlerOnceOnTheMainThread) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Outcome outcome;
-        HttpClient::get(c.url, std::string("tag:") + c.what, recordInto(outcome));
+        std::string tag = "tag:";
+        tag += c.what;
+        HttpClient::get(c.url, tag, recordInto(outcome));
         EXPECT_EQ(outcome.calls, 0) << "the handler must wait for poll()";
         ASSERT_TRUE(pollUntilIdle());
         for (int extra = 0; extra < 5; ++extra) HttpClient::poll();
 
         EXPECT_EQ(outcome.calls, 1);
         EXPECT_EQ(outcome.thread, std::this_thread::get_id());
-        EXPECT_EQ(outcome.response.tag, std::string("tag:") + c.what);
+        EXPECT_EQ(outcome.response.tag, tag);
         EXPECT_EQ(outcome.response.succeeded, c.succeeded);
         EXPECT_EQ(outcome.response.statusCode, c.status);
         EXPECT_EQ(std::string(outcome.response.body.begin(), outcome.response.body.end()), c.body);
@@ -95,14 +97,14 @@ TEST_F(HttpClientTest, ConcurrentRequestsAreEachAnsweredOnce) {
     std::vector<Outcome> outcomes(8);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const std::string path = i % 3 == 0 ? "/gone" : (i % 3 == 1 ? "/hello" : "/silent");
-        HttpClient::get(server.url(path), "r" + std::to_string(i), recordInto(outcomes[i]));
+        HttpClient::get(server.url(path), std::to_string(i), recordInto(outcomes[i]));
     }
     EXPECT_EQ(HttpClient::pendingCount(), outcomes.size());
     ASSERT_TRUE(pollUntilIdle());
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(outcomes[i].calls, 1);
-        EXPECT_EQ(outcomes[i].response.tag, "r" + std::to_string(i));
+        EXPECT_EQ(outcomes[i].response.tag, std::to_string(i));
         EXPECT_EQ(outcomes[i].response.succeeded, i % 3 == 1);
     }
 }

@@ -66,8 +66,7 @@ TEST_F(UserDefaultTest, AValueOfAnotherTypeReadsAsTheDefault) {
 TEST_F(UserDefaultTest, DamagedFilesReadAsEmptyWithALogLine) {
     UserDefault::setInt("Language", 1);
     UserDefault::setString("userid", "abc");
-    std::ifstream in(UserDefault::filePath(), std::ios::binary);
-    const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string good = TempFolder::read(UserDefault::filePath());
     ASSERT_GT(good.size(), 4u);
 
     const struct {

@@ -141,8 +141,7 @@ TEST_F(FirebaseTest, ASignInWithAPictureShowsTheSpinnerSavesThePictureAndRefresh
     const std::string expectedPath = writable.path() + "fb-42.png";
     EXPECT_EQ(menu.events.back(), "progress off");
     EXPECT_EQ(codec.savedPaths, std::vector<std::string>{expectedPath});
-    std::ifstream saved(expectedPath, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), "JPEG-BYTES");
+    EXPECT_EQ(TempFolder::read(expectedPath), "JPEG-BYTES");
     EXPECT_EQ(Game::userPhoto, expectedPath);
     EXPECT_EQ(Game::getUserImg(), expectedPath);
     EXPECT_EQ(table.refreshes, std::vector<std::string>{"Huda|" + expectedPath});

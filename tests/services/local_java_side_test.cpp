@@ -1,11 +1,19 @@
 #include "desktop/local_java_side.h"
 
+#include <cstdio>
 #include <fstream>
 
 #include "services/recording_service.h"
 #include "services_test.h"
 
 namespace {
+
+// "p0", "p1", ... (formatted by hand: GCC 12 misreads "p" + std::to_string(i) at -O3).
+std::string playerId(int i, const char* prefix = "p") {
+    char id[32];
+    std::snprintf(id, sizeof id, "%s%d", prefix, i);
+    return id;
+}
 
 class LocalJavaSideTest : public ServicesTest {
   protected:
@@ -24,7 +32,7 @@ class LocalJavaSideTest : public ServicesTest {
         local.reset();
         local = std::make_unique<LocalJavaSide>(
             LocalJavaSide::Options{writable.file("records.db"), "Rania Haddad", [this] { return today; },
-                                   [this] { return "local-" + std::to_string(++idsMade); }});
+                                   [this] { return playerId(++idsMade, "local-"); }});
         engine::JavaBridge::setJavaSide(local.get());
         Firebase::menuScene = &menu;
         Firebase::leaderboardScene = &leaderboard;
@@ -84,8 +92,7 @@ TEST_F(LocalJavaSideTest, AResultIsSavedAndComesBackAfterARestart) {
 
 TEST_F(LocalJavaSideTest, TopScoresArriveOnALaterFrameBestFirst) {
     RecordStore store(writable.file("records.db"));
-    for (int i = 0; i < 12; ++i)
-        ASSERT_TRUE(store.save("p" + std::to_string(i), i, 1, 0, i * 7, "2024-05-01"));
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(store.save(playerId(i), i, 1, 0, i * 7, "2024-05-01"));
 
     Firebase::loadTopScores();
     EXPECT_TRUE(leaderboard.answers.empty());

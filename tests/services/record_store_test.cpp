@@ -3,12 +3,20 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "engine_core/log_lines.h"
 #include "engine_core/temp_folder.h"
 
 namespace {
+
+// "p0", "p1", ... (formatted by hand: GCC 12 misreads "p" + std::to_string(i) at -O3).
+std::string playerId(int i, const char* prefix = "p") {
+    char id[32];
+    std::snprintf(id, sizeof id, "%s%d", prefix, i);
+    return id;
+}
 
 class RecordStoreTest : public testing::Test {
   protected:
@@ -59,7 +67,7 @@ TEST_F(RecordStoreTest, TopScoresAreTheTenBestByPoints) {
     RecordStore store(databasePath());
     // Twelve players: points 0, 10, ..., 110, and a tie at 50 broken by wins.
     for (int i = 0; i < 12; ++i) {
-        ASSERT_TRUE(store.save("p" + std::to_string(i), i == 5 ? 9 : 1, 0, 0, i * 10, "2024-05-01"));
+        ASSERT_TRUE(store.save(playerId(i), i == 5 ? 9 : 1, 0, 0, i * 10, "2024-05-01"));
     }
     ASSERT_TRUE(store.save("tie", 2, 0, 0, 50, "2024-05-01"));
     const auto top = store.topScores(10);

@@ -1,9 +1,9 @@
 #include "engine/core/file_utils.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "engine/core/log.h"
 
@@ -36,13 +36,17 @@ template <typename Container>
 std::optional<Container> readFile(std::string_view name) {
     const std::string path = FileUtils::fullPathForFilename(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
         ENGINE_LOG_ERROR("FileUtils: cannot open %s", path.c_str());
         return std::nullopt;
     }
-    Container content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    Container content;
+    char chunk[16384];
+    std::size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
+        content.insert(content.end(), chunk, chunk + n);
+    if (std::ferror(file.get())) {
         ENGINE_LOG_ERROR("FileUtils: cannot read %s", path.c_str());
         return std::nullopt;
     }
