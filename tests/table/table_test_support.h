@@ -1,0 +1,71 @@
+#pragma once
+// The common ground of the table screen's UI tests: a director in test mode (an offscreen window,
+// frames stepped by hand at a fixed 1/60 s), settings and the writable folder in temporary
+// directories, resources from the build's assets, English loaded, every static of the services at
+// its launch value, sounds recorded instead of played, and the shuffle's clock fixed so every run
+// deals the same cards.
+//
+//   class BidSceneTest : public TableTest {};
+//   TEST_F(BidSceneTest, ...) {
+//       auto* dialog = BidScene::create();
+//       showOnEmptyScene(dialog);
+//       tap(centreOf(button));
+//       EXPECT_TRUE(sounds.played("sounds/button.mp3"));
+//   }
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/sound.h"
+#include "engine/gfx/geometry.h"
+#include "engine_core/temp_folder.h"
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+// Records every effect asked for, in order.
+class RecordedSounds : public engine::SoundPlayer {
+  public:
+    void playEffect(const std::string& file) override { effects.push_back(file); }
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+    [[nodiscard]] int count(const std::string& file) const;
+    [[nodiscard]] bool played(const std::string& file) const { return count(file) > 0; }
+    std::vector<std::string> effects;
+};
+
+class TableTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Makes the scene the running one at once (no fade) and runs one frame.
+    void runScene(engine::Scene* scene);
+    // A plain scene holding node, made the running scene.
+    void showOnEmptyScene(engine::Node* node);
+    // Lets the game time pass frame by frame at the fixed step.
+    void stepSeconds(double seconds);
+    void stepFrames(int frames);
+    // A tap: touch began and ended at the same point, in design units.
+    void tap(engine::Vec2 point);
+    void pressBack();
+    // Where a node's content centre lies on the screen (its face centre for a sprite).
+    [[nodiscard]] static engine::Vec2 worldCentreOf(const engine::Node* node);
+    // Saves the current frame under the build's screenshot folder; returns the file's path.
+    std::string saveScreenshot(const std::string& name);
+
+    // Switches to Arabic (1) or English (0) and reloads the texts.
+    static void useLanguage(int id);
+
+    RecordedSounds sounds;
+    TempFolder settings;
+    TempFolder writable;
+};
+
+// The folder screenshots of the UI tests are written to (created on first use).
+std::string screenshotFolder();
