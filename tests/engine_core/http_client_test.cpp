@@ -24,7 +24,7 @@ struct Outcome {
 // Polls as the frame loop would until every request is answered. The wall-clock guard only keeps a
 // broken client from hanging the run; nothing here measures how long a request took.
 bool pollUntilIdle() {
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (HttpClient::pendingCount() > 0) {
         if (std::chrono::steady_clock::now() > giveUp) return false;
         HttpClient::poll();
@@ -41,6 +41,11 @@ engine::HttpHandler recordInto(Outcome& outcome) {
     };
 }
 
+// Generous for requests that get an answer, so a loaded machine does not turn them into timeouts;
+// short for the server that never answers.
+constexpr long kAnswerTimeoutMs = 15000;
+constexpr long kSilentTimeoutMs = 300;
+
 class HttpClientTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -49,7 +54,7 @@ class HttpClientTest : public testing::Test {
         server.addRoute("/gone", 404, "no picture here");
         server.addRoute("/broken", 500, "");
         server.addSilentRoute("/silent");
-        HttpClient::setTimeoutMilliseconds(400);
+        HttpClient::setTimeoutMilliseconds(kAnswerTimeoutMs);
     }
     void TearDown() override { HttpClient::setTimeoutMilliseconds(30000); }
 
@@ -78,6 +83,8 @@ TEST_F(HttpClientTest, EachOutcomeReachesItsHandlerOnceOnTheMainThread) {
         Outcome outcome;
         std::string tag = "tag:";
         tag += c.what;
+        HttpClient::setTimeoutMilliseconds(c.url == server.url("/silent") ? kSilentTimeoutMs
+                                                                          : kAnswerTimeoutMs);
         HttpClient::get(c.url, tag, recordInto(outcome));
         EXPECT_EQ(outcome.calls, 0) << "the handler must wait for poll()";
         ASSERT_TRUE(pollUntilIdle());
@@ -97,6 +104,7 @@ TEST_F(HttpClientTest, ConcurrentRequestsAreEachAnsweredOnce) {
     std::vector<Outcome> outcomes(8);
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const std::string path = i % 3 == 0 ? "/gone" : (i % 3 == 1 ? "/hello" : "/silent");
+        HttpClient::setTimeoutMilliseconds(path == "/silent" ? kSilentTimeoutMs : kAnswerTimeoutMs);
         HttpClient::get(server.url(path), std::to_string(i), recordInto(outcomes[i]));
     }
     EXPECT_EQ(HttpClient::pendingCount(), outcomes.size());
@@ -124,7 +132,6 @@ TEST_F(HttpClientTest, AHandlerMaySendTheNextRequest) {
 
 TEST_F(HttpClientTest, ATooLargeAnswerFails) {
     server.addRoute("/huge", 200, std::string(HttpClient::kMaxBodyBytes + 1, 'x'));
-    HttpClient::setTimeoutMilliseconds(20000);
     Outcome outcome;
     HttpClient::get(server.url("/huge"), "huge", recordInto(outcome));
     ASSERT_TRUE(pollUntilIdle());

@@ -192,7 +192,7 @@ TEST_F(JniBridgeTest, ASignInWithAPictureStartsItsDownload) {
     EXPECT_EQ(Game::photoUrl, address);
     EXPECT_EQ(menu.events, (std::vector<std::string>{"progress on", "gotoGame"}));
     EXPECT_EQ(engine::HttpClient::pendingCount(), 1u);
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (engine::HttpClient::pendingCount() > 0 && std::chrono::steady_clock::now() < giveUp) {
         engine::HttpClient::poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

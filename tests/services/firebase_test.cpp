@@ -19,7 +19,7 @@ class FirebaseTest : public ServicesTest {
         ASSERT_TRUE(server.running());
         server.addRoute("/lina.jpg", 200, "JPEG-BYTES");
         server.addRoute("/gone.jpg", 404, "not here");
-        engine::HttpClient::setTimeoutMilliseconds(2000);
+        engine::HttpClient::setTimeoutMilliseconds(15000);
     }
     void TearDown() override {
         engine::HttpClient::setTimeoutMilliseconds(30000);
@@ -29,7 +29,7 @@ class FirebaseTest : public ServicesTest {
     // Polls the HTTP client as the frame loop would until every request is handled. The guard only
     // keeps a broken client from hanging the run.
     static bool pollUntilIdle() {
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (engine::HttpClient::pendingCount() > 0) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             engine::HttpClient::poll();
