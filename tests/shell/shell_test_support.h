@@ -1,0 +1,143 @@
+#pragma once
+// Shared set-up of the shell's screen tests: an offscreen 1280 x 800 window, the generated assets,
+// settings and writable folders in a fresh temporary directory, every service reset to a fresh
+// launch in English, and fakes for the Java side and the sound player. Helpers show a layer in a
+// running scene, tap nodes, and read the sizes of the loaded pictures for the layout formulas.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/java_bridge.h"
+#include "engine/core/sound.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/node.h"
+#include "engine/gfx/scene.h"
+#include "support/log_capture.h"
+
+namespace shell_test {
+
+struct JavaCall {
+    std::string classPath;
+    std::string method;
+    std::vector<engine::JavaArg> args;
+};
+
+// Records every call; answers nothing by itself.
+class RecordingJavaSide : public engine::JavaSide {
+  public:
+    bool callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
+                              std::span<const engine::JavaArg> args) override;
+    [[nodiscard]] int count(const std::string& method) const;
+    std::vector<JavaCall> calls;
+};
+
+class RecordingSoundPlayer : public engine::SoundPlayer {
+  public:
+    void playEffect(const std::string& file) override { events.push_back("play " + file); }
+    void stopAllEffects() override { events.push_back("stop all"); }
+    void pauseAllEffects() override { events.push_back("pause all"); }
+    void resumeAllEffects() override { events.push_back("resume all"); }
+    [[nodiscard]] int plays(const std::string& file) const;
+    std::vector<std::string> events;
+};
+
+// A fresh temporary directory, removed with its content.
+class TempFolder {
+  public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    [[nodiscard]] std::string path() const { return path_.string() + "/"; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// One child of a layout: where it must be (in its parent's coordinates), at what z and with what tag.
+struct LayoutRow {
+    const char* what;
+    const engine::Node* node;
+    engine::Vec2 position;
+    int z;
+    int tag = engine::Node::kNoTag;  // kNoTag: the layout gives none
+};
+// Checks every row, naming the element of each failure.
+void expectLayout(const std::vector<LayoutRow>& rows);
+
+// The size of a picture as the game loads it.
+[[nodiscard]] engine::Size imageSize(const std::string& name);
+// The first child of parent of type T (depth first), or null.
+template <class T>
+T* findChild(const engine::Node* parent) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* hit = dynamic_cast<T*>(child)) return hit;
+        if (auto* deeper = findChild<T>(child)) return deeper;
+    }
+    return nullptr;
+}
+// Every descendant of type T, in drawing order.
+template <class T>
+void collectChildren(const engine::Node* parent, std::vector<T*>& out) {
+    for (engine::Node* child : parent->getChildren()) {
+        if (auto* hit = dynamic_cast<T*>(child)) out.push_back(hit);
+        collectChildren<T>(child, out);
+    }
+}
+
+class ShellTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    engine::Director& director() { return engine::Director::instance(); }
+    // Shows the layer alone in a new running scene, at once (no fade).
+    template <class T>
+    T* show(T* layer) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        runScene(scene);
+        return layer;
+    }
+    void runScene(engine::Scene* scene);
+    // A finger down and up on the centre of the node, then one frame.
+    void tap(const engine::Node* node);
+    void tapAt(engine::Vec2 worldPoint);
+    void pressBack();
+    void step(int frames = 1) { director().stepFrames(frames); }
+    // Steps frames until the running scene holds a layer of type T (at most maxFrames).
+    template <class T>
+    T* stepUntilShown(int maxFrames = 300) {
+        for (int i = 0; i <= maxFrames; ++i) {
+            if (T* layer = shownLayer<T>()) return layer;
+            step();
+        }
+        return nullptr;
+    }
+    // The layer of type T directly in the running scene (not during a fade), or null.
+    template <class T>
+    T* shownLayer() {
+        engine::Scene* scene = director().getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* layer = dynamic_cast<T*>(child)) return layer;
+        }
+        return nullptr;
+    }
+
+    void setLanguage(int id);
+    void signIn(int points);
+
+    TempFolder folder_;
+    RecordingJavaSide java_;
+    RecordingSoundPlayer sound_;
+    LogCapture log_;
+};
+
+}  // namespace shell_test
