@@ -1,0 +1,267 @@
+// The doubling dialog: its frame, the row of toggles for every kind of offered mask, the toggles'
+// bits, and the close button sending the chosen set to a real game waiting for it.
+
+#include "table/duplicate_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/sound.h"
+#include "engine/core/user_default.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/layer.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/menu_item_toggle.h"
+#include "engine/gfx/scene.h"
+#include "engine/gfx/sprite.h"
+#include "flow/game_controller.h"
+#include "flow/recording_view.h"
+#include "model/card_deck.h"
+#include "model/player.h"
+#include "services/app_service.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "table/table_screen.h"
+
+namespace {
+
+class SoundLog : public engine::SoundPlayer {
+  public:
+    std::vector<std::string> played;
+    void playEffect(const std::string& file) override { played.push_back(file); }
+    void stopAllEffects() override {}
+    void pauseAllEffects() override {}
+    void resumeAllEffects() override {}
+};
+
+class FakeTable : public TableScreen {
+  public:
+    engine::RefPtr<GameController> controller{GameController::create()};
+    std::vector<std::string> calls;
+    void setEnabled(bool enable) override { calls.push_back(enable ? "setEnabled 1" : "setEnabled 0"); }
+    GameController* getController() override { return controller.get(); }
+    void newRound() override { calls.push_back("newRound"); }
+    void onBack() override { calls.push_back("onBack"); }
+    void back() override { calls.push_back("back"); }
+    void backMainMenu() override { calls.push_back("backMainMenu"); }
+    engine::Scene* createGameScene(int) override { return nullptr; }
+};
+
+class DuplicateSceneTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() / ("trix_duplicate_scene_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        engine::UserDefault::setFolder(folder.string());
+        engine::FileUtils::setWritablePath(folder.string());
+        engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
+        ASSERT_TRUE(engine::Director::instance().createWindow({.offscreen = true}));
+        LanguageManager::setCurrentLanguage(0);
+        AppService::setPartner(false);
+        AppService::setComplex(false);
+        Game::gameMode = 10;
+        Game::setTrainingMode(0);
+        engine::Sound::setPlayer(&sound);
+        host = engine::Layer::create();
+        auto* scene = engine::Scene::create();
+        scene->addChild(host);
+        engine::Director::instance().runWithScene(scene);
+    }
+    void TearDown() override {
+        engine::Sound::setPlayer(nullptr);
+        CardDeck::setClock({});
+        engine::Director::instance().shutdown();
+        engine::AutoreleasePool::drain();
+        std::filesystem::remove_all(folder);
+    }
+
+    DuplicateScene* openDialog(int mask) {
+        auto* dialog = DuplicateScene::create();
+        dialog->setScreen(&table);
+        dialog->setDuplicate(mask);
+        host->addChild(dialog, 2000, 2000);
+        return dialog;
+    }
+    static void tap(engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        const engine::Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
+        engine::Director::instance().dispatchTouchBegan(point);
+        engine::Director::instance().dispatchTouchEnded(point);
+    }
+    static engine::Size pictureSize(const char* name) {
+        auto* sprite = engine::Sprite::create(name);
+        return sprite ? sprite->getContentSize() : engine::Size();
+    }
+    // The toggles of the row, left to right (each alone in a menu at z 1).
+    static std::vector<engine::MenuItemToggle*> toggles(DuplicateScene* dialog) {
+        std::vector<engine::MenuItemToggle*> row;
+        for (auto* child : dialog->getChildren()) {
+            if (!dynamic_cast<engine::Menu*>(child) || child->getLocalZOrder() != 1) continue;
+            for (auto* item : child->getChildren()) {
+                if (auto* toggle = dynamic_cast<engine::MenuItemToggle*>(item)) row.push_back(toggle);
+            }
+        }
+        return row;
+    }
+    static engine::MenuItemImage* closeButton(DuplicateScene* dialog) {
+        for (auto* child : dialog->getChildren()) {
+            if (!dynamic_cast<engine::Menu*>(child) || child->getLocalZOrder() != 2) continue;
+            for (auto* item : child->getChildren()) {
+                if (auto* image = dynamic_cast<engine::MenuItemImage*>(item)) return image;
+            }
+        }
+        return nullptr;
+    }
+
+    std::filesystem::path folder;
+    SoundLog sound;
+    FakeTable table;
+    engine::Layer* host = nullptr;
+};
+
+TEST_F(DuplicateSceneTest, FrameTitleAndCloseButtonFollowTheBackgroundSize) {
+    const engine::Size bg = pictureSize("popup/bg_s.png");
+    const engine::Size close = pictureSize("Buttons/btn_close.png");
+    ASSERT_GT(bg.width, 0);
+    DuplicateScene* dialog = openDialog(1);
+
+    EXPECT_EQ(dialog->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    auto* title = dialog->getChildByTag<engine::Label>(DuplicateScene::kTitleTag);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), getString4Key("double"));
+    EXPECT_EQ(title->getFontFile(), getFont(0));
+    EXPECT_EQ(title->getFontSize(), 60);
+    EXPECT_EQ(title->getTextColor(), engine::Color4B(15, 115, 195, 255));
+    EXPECT_EQ(title->getLocalZOrder(), 2);
+    EXPECT_FLOAT_EQ(title->getPosition().x, 640);
+    EXPECT_FLOAT_EQ(title->getPosition().y, (800 - bg.height) / 2 + 5 * bg.height / 6 - 20);
+
+    auto* closeItem = closeButton(dialog);
+    ASSERT_NE(closeItem, nullptr);
+    EXPECT_EQ(closeItem->getParent()->getPosition(), engine::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(closeItem->getPosition().x, (1280 - bg.width) / 2 + bg.width - close.width / 2 - 20);
+    EXPECT_FLOAT_EQ(closeItem->getPosition().y, (800 - bg.height) / 2 + bg.height - close.height / 2 - 20);
+}
+
+struct RowCase {
+    int mask;
+    std::vector<float> offsets;  // x from the window centre, left to right
+};
+
+class DuplicateRowTest : public DuplicateSceneTest, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(DuplicateRowTest, TogglesLieInOneRowBelowTheWindowCentre) {
+    const RowCase& c = GetParam();
+    DuplicateScene* dialog = openDialog(c.mask);
+    const auto row = toggles(dialog);
+    ASSERT_EQ(row.size(), c.offsets.size());
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        EXPECT_EQ(row[i]->getParent()->getPosition(), engine::Vec2(640, 400));
+        EXPECT_FLOAT_EQ(row[i]->getPosition().x, c.offsets[i]) << "toggle " << i;
+        EXPECT_FLOAT_EQ(row[i]->getPosition().y, -64);
+        EXPECT_EQ(row[i]->getSelectedIndex(), 0u);
+        EXPECT_EQ(row[i]->getItemCount(), 2u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, DuplicateRowTest,
+                         ::testing::Values(RowCase{1, {0}}, RowCase{1 | 16, {-187.5f, 187.5f}},
+                                           RowCase{2 | 4 | 8, {-250, 0, 250}},
+                                           RowCase{2 | 4 | 8 | 16, {-280.5f, -93.5f, 93.5f, 280.5f}},
+                                           RowCase{31, {-300, -150, 0, 150, 300}},
+                                           RowCase{0, {}},         // title and close button only
+                                           RowCase{32 | 256, {}},  // the 2s of Trix get no toggle
+                                           RowCase{1 | 64, {0}}));
+
+TEST_F(DuplicateSceneTest, EachToggleShowsItsCardsPictures) {
+    // The second toggle of a King and Queen of Spades offer is the queen's.
+    DuplicateScene* dialog = openDialog(1 | 16);
+    const auto row = toggles(dialog);
+    ASSERT_EQ(row.size(), 2u);
+    auto* off = dynamic_cast<engine::MenuItemImage*>(row[1]->getSelectedItem());
+    ASSERT_NE(off, nullptr);
+    EXPECT_EQ(off->getContentSize(), pictureSize("game/q_s.png"));
+    tap(row[1]);
+    auto* on = dynamic_cast<engine::MenuItemImage*>(row[1]->getSelectedItem());
+    ASSERT_NE(on, nullptr);
+    EXPECT_NE(on, off);
+    EXPECT_EQ(dialog->getChildrenCount(), 5u);  // background, title, close, two toggle menus
+}
+
+TEST_F(DuplicateSceneTest, TogglesAddAndRemoveTheirBits) {
+    DuplicateScene* dialog = openDialog(1 | 2 | 8);
+    const auto row = toggles(dialog);
+    ASSERT_EQ(row.size(), 3u);
+    tap(row[0]);
+    EXPECT_EQ(dialog->getChosenMask(), 1);
+    tap(row[2]);
+    EXPECT_EQ(dialog->getChosenMask(), 1 | 8);
+    tap(row[0]);  // on and off again leaves the King out
+    EXPECT_EQ(dialog->getChosenMask(), 8);
+    EXPECT_EQ(sound.played.size(), 3u);
+    for (const auto& file : sound.played) EXPECT_EQ(file, "sounds/button.mp3");
+}
+
+// A game in the King contract chosen by the user, who holds the King of Hearts, waiting for his
+// doubling; false when no deal in the searched range gives that.
+bool waitForUserDoubling(FakeTable& table, RecordingView& view) {
+    for (std::time_t seed = 1; seed < 600; ++seed) {
+        CardDeck::setClock([seed] { return seed; });
+        table.controller = engine::RefPtr<GameController>(GameController::create());
+        view.clear();
+        table.controller->setScreen(&view);
+        table.controller->setPlayMode(false, false);
+        for (int tick = 0; tick < 20 && !view.saw("wantBid") && !view.saw("showBid"); ++tick) {
+            table.controller->step();
+        }
+        if (!view.saw("wantBid")) continue;
+        table.controller->setUserBid(kBidKing);
+        for (int tick = 0; tick < 10 && !view.saw("wantDuplicate") && !view.saw("playTurn"); ++tick) {
+            table.controller->step();
+        }
+        if (view.saw("wantDuplicate 1")) return true;
+    }
+    return false;
+}
+
+struct CloseCase {
+    const char* name;
+    std::vector<int> taps;  // how often the King toggle is pressed before closing
+    int sent;
+};
+
+class DuplicateCloseTest : public DuplicateSceneTest, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
+    RecordingView view;
+    ASSERT_TRUE(waitForUserDoubling(table, view));
+    DuplicateScene* dialog = openDialog(1);
+    const auto row = toggles(dialog);
+    ASSERT_EQ(row.size(), 1u);
+    for (std::size_t i = 0; i < GetParam().taps.size(); ++i) tap(row[0]);
+    sound.played.clear();
+
+    tap(closeButton(dialog));
+
+    EXPECT_EQ(host->getChildByTag(2000), nullptr);
+    EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
+    EXPECT_TRUE(view.saw("showDuplicate 0 " + std::to_string(GetParam().sent)));
+    EXPECT_EQ(table.controller->getPlayer(0)->duplicate, GetParam().sent);
+    EXPECT_TRUE(sound.played.empty()) << "closing plays no sound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, DuplicateCloseTest,
+                         ::testing::Values(CloseCase{"Untouched", {}, 0}, CloseCase{"On", {1}, 1},
+                                           CloseCase{"OnAndOff", {1, 1}, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
