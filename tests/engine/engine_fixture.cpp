@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/file_utils.h"
@@ -51,6 +52,10 @@ std::string writePicture(const std::string& name, int width, int height, Color4B
 }
 
 void EngineTest::SetUp() {
+    // No display and no sound card in CI: draw offscreen, play into SDL's dummy device (unless the
+    // environment already chose drivers).
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     FileUtils::setSearchPaths({resourceFolder().string()});
     Director& d = Director::instance();
     ASSERT_TRUE(d.createWindow(WindowOptions{.offscreen = true})) << "needs SDL_VIDEODRIVER=offscreen";
