@@ -1,14 +1,21 @@
 #include "assetgen/asset_writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <thread>
 #include <utility>
+
+#include "assetgen/png_writer.h"
 
 namespace assetgen {
 
-AssetWriter::AssetWriter(std::string root) : root_(std::move(root)) {}
+AssetWriter::AssetWriter(std::string root)
+    : root_(std::move(root)), maxPending_(std::max(2u, std::min(8u, std::thread::hardware_concurrency()))) {}
+
+AssetWriter::~AssetWriter() { finish(); }
 
 bool AssetWriter::prepare(const std::string& name) {
     std::error_code error;
@@ -22,14 +29,24 @@ bool AssetWriter::prepare(const std::string& name) {
     return true;
 }
 
+void AssetWriter::collectOldest() {
+    Pending oldest = std::move(pending_.front());
+    pending_.pop_front();
+    if (oldest.done.get()) {
+        written_.push_back(oldest.name);
+    } else {
+        std::fprintf(stderr, "assetgen: cannot write %s\n", oldest.name.c_str());
+        ok_ = false;
+    }
+}
+
 void AssetWriter::png(const std::string& name, const Canvas& canvas) {
     if (!prepare(name)) return;
-    if (!canvas.savePng(root_ + "/" + name)) {
-        std::fprintf(stderr, "assetgen: cannot write %s\n", name.c_str());
-        ok_ = false;
-        return;
-    }
-    written_.push_back(name);
+    if (pending_.size() >= maxPending_) collectOldest();
+    const std::string path = root_ + "/" + name;
+    pending_.push_back({name, std::async(std::launch::async, [path, picture = canvas.copy()] {
+                            return PngWriter::write(picture, path);
+                        })});
 }
 
 void AssetWriter::file(const std::string& name, const std::string& bytes) {
@@ -43,6 +60,10 @@ void AssetWriter::file(const std::string& name, const std::string& bytes) {
         return;
     }
     written_.push_back(name);
+}
+
+void AssetWriter::finish() {
+    while (!pending_.empty()) collectOldest();
 }
 
 }  // namespace assetgen

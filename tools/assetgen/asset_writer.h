@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -8,13 +10,19 @@
 namespace assetgen {
 
 // Writes the generated files under the assets folder, creating sub-folders as needed, and keeps the
-// list of names written so that the run can be checked against the manifest.
+// list of names written so that the run can be checked against the manifest. PNG encoding, the
+// slow part of the run, happens on worker threads, each on its own copy of the picture.
 class AssetWriter {
 public:
     explicit AssetWriter(std::string root);
+    ~AssetWriter();
+    AssetWriter(const AssetWriter&) = delete;
+    AssetWriter& operator=(const AssetWriter&) = delete;
 
     void png(const std::string& name, const Canvas& canvas);
     void file(const std::string& name, const std::string& bytes);
+    // Waits for every pending PNG; call before reading written() or ok().
+    void finish();
 
     const std::vector<std::string>& written() const { return written_; }
     // False once any write has failed; every failure is also reported on stderr.
@@ -22,10 +30,18 @@ public:
     const std::string& root() const { return root_; }
 
 private:
+    struct Pending {
+        std::string name;
+        std::future<bool> done;
+    };
+
     bool prepare(const std::string& name);
+    void collectOldest();
 
     std::string root_;
     std::vector<std::string> written_;
+    std::deque<Pending> pending_;
+    std::size_t maxPending_;
     bool ok_ = true;
 };
 

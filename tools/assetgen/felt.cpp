@@ -29,9 +29,11 @@ void Felt::paint(cairo_t* cr, int width, int height, Colour centre, Colour edge,
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             // Faint diagonal weave plus random speckle; dark or light, a few percent at most.
+            // Eight grain levels only: the eye does not see finer steps, and the PNG stays small.
             const int weave = ((x + y) % 4 == 0) ? 18 : 0;
-            const int value = noise(random) / 4 + weave;
-            const bool dark = (noise(random) & 1) != 0;
+            const int draw = noise(random);
+            const int value = ((draw & 0x7) * 8) + weave;
+            const bool dark = (draw & 0x80) != 0;
             const std::uint32_t alpha = static_cast<std::uint32_t>(value / 3);
             const std::uint32_t grey = dark ? 0 : alpha;
             row[x] = (alpha << 24) | (grey << 16) | (grey << 8) | grey;

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     assetgen::AssetWriter writer(options.out);
     assetgen::AssetGenerator::writeAll(writer);
+    writer.finish();
     const std::string mismatch = assetgen::AssetGenerator::compare(*manifest, writer);
     if (!writer.ok() || !mismatch.empty()) {
         std::fprintf(stderr, "assetgen: the generated files do not match the manifest\n%s", mismatch.c_str());
