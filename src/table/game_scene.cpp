@@ -1,0 +1,708 @@
+#include "table/game_scene.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/gfx/call_func.h"
+#include "engine/gfx/delay_time.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/key_listener.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/layer_color.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/move_by.h"
+#include "engine/gfx/move_to.h"
+#include "engine/gfx/scene.h"
+#include "engine/gfx/sequence.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/touch_listener.h"
+#include "engine/gfx/transition_fade.h"
+#include "flow/game_controller.h"
+#include "model/hand.h"
+#include "services/app_service.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "services/recording_service.h"
+#include "table/bid_scene.h"
+#include "table/card_sprite.h"
+#include "table/close_popup.h"
+#include "table/duplicate_scene.h"
+#include "table/player_object.h"
+#include "table/result_popup.h"
+#include "table/result_scene.h"
+#include "table/scene_routes.h"
+#include "table/settings_layer.h"
+
+namespace {
+
+constexpr int kCardCount = 52;
+constexpr int kSeatCount = 4;
+constexpr std::array<int, kSeatCount> kSeatZ = {110, 102, 103, 104};
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kSlideDelay = 0.05f;
+constexpr float kClearSeconds = 0.5f;
+
+struct SuitLetter {
+    Suit suit;
+    const char* letter;
+};
+constexpr std::array<SuitLetter, 4> kSuits = {SuitLetter{kHearts, "h"}, SuitLetter{kClubs, "c"},
+                                              SuitLetter{kDiamonds, "d"}, SuitLetter{kSpades, "s"}};
+
+const char* suitLetter(Suit suit) {
+    for (const auto& entry : kSuits) {
+        if (entry.suit == suit) return entry.letter;
+    }
+    return nullptr;
+}
+
+bool inSeatRange(int seat) {
+    return seat >= 0 && seat < kSeatCount;
+}
+
+}  // namespace
+
+// --- creation -------------------------------------------------------------------------------------
+
+engine::Scene* GameScene::createScene(int mode) {
+    auto* scene = engine::Scene::create();
+    auto* screen = engine::createObject<GameScene>(mode);
+    if (!scene || !screen) {
+        ENGINE_LOG_ERROR("GameScene::createScene: the table screen cannot be built");
+        return nullptr;
+    }
+    scene->addChild(screen);
+    return scene;
+}
+
+GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::create()) {
+    if (gameController) gameController->setPlayMode(AppService::isPartner(), AppService::isComplex());
+}
+
+GameScene::~GameScene() {
+    if (gameController) gameController->setScreen(nullptr);
+    if (Firebase::gameScene == this) Firebase::gameScene = nullptr;
+}
+
+bool GameScene::init() {
+    if (!engine::Layer::init()) return false;
+    ENGINE_LOG_DEBUG("Call GameScene::init s");
+    if (!gameController) {
+        ENGINE_LOG_ERROR("GameScene::init: no game controller");
+        return false;
+    }
+
+    engine::KeyListener keys;
+    keys.onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) onBack();
+    };
+    addKeyListener(keys);
+
+    gameController->setScreen(this);
+    Firebase::gameScene = this;
+
+    const auto& director = engine::Director::instance();
+    winSize = director.getWinSize();
+    visibleOrigin = director.getVisibleOrigin();
+    screenCentre = {visibleOrigin.x + winSize.width / 2, visibleOrigin.y + winSize.height / 2};
+    cardHome = {screenCentre.x, screenCentre.y - 10};
+
+    buildBackground();
+    buildButtons();
+    if (auto* table = engine::Sprite::create("game/bg_table.png")) {
+        table->setPosition(screenCentre.x, screenCentre.y - 10);
+        table->setVisible(false);
+        addChild(table, 3, kTableTag);
+    }
+    buildLastRoundBox();
+    buildScoreboard();
+    buildSettingsSlide();
+    buildDimOverlay();
+
+    loadAllCards();
+    if (cardViews.size() != kCardCount) {
+        // Every later step finds a card by its index; a game cannot run without all of them.
+        ENGINE_LOG_ERROR("GameScene::init: only %zu of the 52 card views exist; no game is started",
+                         cardViews.size());
+        return false;
+    }
+    prepareGame();
+
+    engine::TouchListener touch;
+    touch.swallowTouches = true;
+    touch.onTouchBegan = [this](const engine::Touch& t) { return onScreenTouchBegan(t); };
+    addTouchListener(touch);
+
+    stepInterval = static_cast<float>(AppService::speedMode + 1) * 0.5f;
+    schedule(&GameScene::onStep, stepInterval);
+    ENGINE_LOG_DEBUG("Call GameScene::init e");
+    return true;
+}
+
+void GameScene::buildBackground() {
+    auto* background = engine::Sprite::create("game/bg.png");
+    if (!background) return;
+    const engine::Size size = background->getContentSize();
+    if (size.width > 0 && size.height > 0) background->setScale(1280 / size.width, 800 / size.height);
+    background->setPosition(screenCentre);
+    addChild(background, 0);
+}
+
+void GameScene::buildButtons() {
+    const float right = visibleOrigin.x + winSize.width;
+    auto* settings =
+        engine::MenuItemImage::create("Buttons/game_setting.png", "Buttons/game_setting_s.png",
+                                      [this](engine::Ref* sender) { menuSettingsCallback(sender); });
+    float buttonWidth = 0;
+    if (settings) {
+        const engine::Size size = settings->getContentSize();
+        buttonWidth = size.width;
+        settings->setPosition(right - size.width / 2, screenCentre.y - size.height);
+        auto* menu = engine::Menu::create(settings);
+        menu->setPosition(0, 0);
+        addChild(menu, 1800, kSettingsMenuTag);
+    }
+    auto* home = engine::MenuItemImage::create("Buttons/home.png", "Buttons/home_s.png",
+                                               [this](engine::Ref* sender) { menuHomeCallback(sender); });
+    if (home) {
+        // Lined up with the settings button above it.
+        if (buttonWidth == 0) buttonWidth = home->getContentSize().width;
+        home->setPosition(right - buttonWidth / 2, screenCentre.y);
+        auto* menu = engine::Menu::create(home);
+        menu->setPosition(0, 0);
+        addChild(menu, 2200, kHomeMenuTag);
+    }
+}
+
+void GameScene::addLastRoundHeader(float fontSize) {
+    auto* box = getChildByTag(kLastRoundTag);
+    if (!box) return;
+    const engine::Size size = box->getContentSize();
+    auto* header = engine::Label::createWithTTF(getString4Key("last_round"), getFont(3), fontSize);
+    if (!header) return;
+    header->setTextColor(engine::Color4B(0, 0, 0, 255));
+    header->setPosition(size.width / 2, 19 * size.height / 24);
+    box->addChild(header, 5);
+}
+
+void GameScene::buildLastRoundBox() {
+    auto* box = engine::Sprite::create("game/last_round.png");
+    if (!box) return;
+    box->setPosition(visibleOrigin.x + winSize.width / 7 - 20, visibleOrigin.y + 7 * winSize.height / 8 + 10);
+    addChild(box, 4, kLastRoundTag);
+    addLastRoundHeader(17);
+}
+
+void GameScene::addScoreboardLabel(engine::Node* board, const std::string& text, int font, float size,
+                                   const engine::Vec2& at, bool number, int entry) {
+    auto* label = engine::Label::createWithTTF(text, getFont(font), size);
+    if (!label) return;
+    label->setTextColor(number ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(0, 0, 0, 255));
+    label->setPosition(at);
+    board->addChild(label, 5);
+    if (number && entry >= 0 && entry < kSeatCount) scoreLabels[static_cast<std::size_t>(entry)] = label;
+}
+
+void GameScene::buildScoreboard() {
+    const bool partner = AppService::isPartner();
+    auto* board = engine::Sprite::create(partner ? "game/scoreboard2.png" : "game/scoreboard1.png");
+    if (!board) return;
+    board->setPosition(visibleOrigin.x + 4 * winSize.width / 5 + 30,
+                       visibleOrigin.y + 7 * winSize.height / 8 + 20);
+    addChild(board, 4, kScoreboardTag);
+    const float w = board->getContentSize().width;
+    const float h = board->getContentSize().height;
+    if (partner) {
+        addScoreboardLabel(board, getString4Key("us"), 3, 18, {w / 4, 3 * h / 4}, false, -1);
+        addScoreboardLabel(board, getString4Key("them"), 3, 18, {3 * w / 4, 3 * h / 4}, false, -1);
+        addScoreboardLabel(board, "0", 2, 20, {w / 4, h / 4}, true, 0);
+        addScoreboardLabel(board, "0", 2, 20, {3 * w / 4, h / 4}, true, 1);
+        return;
+    }
+    for (int k = 0; k < kSeatCount; ++k) {
+        const float x = static_cast<float>(2 * k + 1) * w / 8;
+        std::string name = getString4Key("you");
+        if (k > 0) {
+            char text[8];
+            std::snprintf(text, sizeof text, "%s%d", "P", k);
+            name = text;
+        }
+        addScoreboardLabel(board, name, 3, 18, {x, 3 * h / 4}, false, -1);
+        addScoreboardLabel(board, "0", 2, 20, {x, h / 4}, true, k);
+    }
+}
+
+void GameScene::buildSettingsSlide() {
+    settingsLayer = SettingsLayer::create();
+    if (!settingsLayer) {
+        ENGINE_LOG_ERROR("GameScene::init: the settings slide cannot be built");
+        return;
+    }
+    settingsLayer->setScreen(this);
+    slideSize = settingsLayer->getContentSize();
+    // Placed by its centre, off the right edge except a strip.
+    settingsLayer->setIgnoreAnchorPointForPosition(false);
+    settingsLayer->setAnchorPoint({0.5f, 0.5f});
+    settingsLayer->setPosition(visibleOrigin.x + winSize.width + slideSize.width / 2 - kSlideStrip,
+                               screenCentre.y);
+    addChild(settingsLayer, kSlideZ);
+}
+
+void GameScene::buildDimOverlay() {
+    engine::Size size = winSize;
+    if (auto* picture = engine::Sprite::create("game/bg.png")) size = picture->getContentSize();
+    auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), size.width, size.height);
+    if (!dim) return;
+    dim->setIgnoreAnchorPointForPosition(false);
+    dim->setAnchorPoint({0.5f, 0.5f});
+    dim->setPosition(screenCentre);
+    dim->setVisible(false);
+    addChild(dim, 2000, kDimTag);
+}
+
+void GameScene::loadAllCards() {
+    cardViews.clear();
+    for (const auto& [suit, letter] : kSuits) {
+        for (int value = 2; value <= 14; ++value) {
+            char name[32];
+            std::snprintf(name, sizeof name, "cards/normal/%s%d.png", letter, value);
+            auto* card = CardSprite::create();
+            if (!card) {
+                ENGINE_LOG_ERROR("GameScene loadAllCards exception");
+                continue;
+            }
+            card->setPosition(cardHome);
+            card->setRotation(0);
+            card->setCard(name, suit, value);
+            card->setVisible(false);
+            addChild(card, 1000 + value);
+            cardViews.emplace_back(card);
+        }
+    }
+    playedCards.fill(nullptr);
+    ENGINE_LOG_DEBUG("GameScene loadAllCards e");
+}
+
+void GameScene::prepareGame() {
+    const float w = winSize.width;
+    const float h = winSize.height;
+    engine::Size table;
+    if (auto* picture = getChildByTag(kTableTag)) table = picture->getContentSize();
+    const float tw = table.width;
+    const float th = table.height;
+    const std::array<engine::Vec2, kSeatCount> places = {
+        engine::Vec2(w / 2, 0), engine::Vec2((w - tw) / 3, 3 * h / 5),
+        engine::Vec2(w / 2, h - (h - th) / 2 - 20), engine::Vec2(tw + 2 * (w - tw) / 3, 3 * h / 5)};
+    for (int s = 0; s < kSeatCount; ++s) {
+        auto& seat = seats[static_cast<std::size_t>(s)];
+        if (seat) seat->removeFromParent();
+        seat = PlayerObject::create();
+        if (!seat) {
+            ENGINE_LOG_ERROR("GameScene::prepareGame: seat %d cannot be built", s);
+            continue;
+        }
+        seat->setPlayerIndex(s);
+        if (s == 0) {
+            seat->setAnchorPoint({0.5f, 0.5f});
+            seat->setContentSize({(w + tw) / 2, th});
+        }
+        seat->setPosition(places[static_cast<std::size_t>(s)]);
+        seat->setParent(this);
+        addChild(seat, kSeatZ[static_cast<std::size_t>(s)]);
+    }
+    if (Firebase::isLogined()) refreshUserInfo(Game::getUserName(), Game::getUserImg());
+    ENGINE_LOG_DEBUG("GameScene prepareGame e");
+}
+
+void GameScene::refreshUserInfo(const std::string& name, const std::string& photo) {
+    if (!seats[0]) prepareGame();
+    if (seats[0]) seats[0]->setUserInfo(name, photo);
+}
+
+// --- the tick -------------------------------------------------------------------------------------
+
+void GameScene::onStep(float /*dt*/) {
+    gameController->step();
+}
+
+// --- the controller's view ------------------------------------------------------------------------
+
+void GameScene::onSetHand(int seat, Hand* hand) {
+    if (!inSeatRange(seat) || !hand || !seats[static_cast<std::size_t>(seat)]) return;
+    for (int i = 0; i < PlayerObject::kSlots; ++i) {
+        const int index = hand->cardIndex(i);
+        if (index < 0 || index >= static_cast<int>(cardViews.size())) continue;
+        cardViews[static_cast<std::size_t>(index)]->setLocalZOrder(1500 - seat - 4 * i);
+    }
+    seats[static_cast<std::size_t>(seat)]->setHand(cardViews, hand);
+}
+
+void GameScene::onWantBid(int mask) {
+    ENGINE_LOG_DEBUG("Call GameScene::onWantBid");
+    auto* dialog = BidScene::create();
+    if (!dialog) {
+        ENGINE_LOG_ERROR("GameScene::onWantBid: the contract dialog cannot be built");
+        return;
+    }
+    dialog->setScreen(this);
+    dialog->setEnabledBids(mask);
+    if (dialog->getButtonCount() <= 1) {
+        // Nothing to choose: the only contract left is taken without asking.
+        gameController->setUserBid(mask);
+        return;
+    }
+    setEnabled(false);
+    addChild(dialog, kDialogZ, kDialogTag);
+}
+
+void GameScene::onShowBid(int seat, BidType bid) {
+    ENGINE_LOG_DEBUG("Call GameScene::onShowBid");
+    if (auto* view = getSeat(seat)) view->showBid(bid);
+}
+
+void GameScene::onWantDuplicate(int mask) {
+    ENGINE_LOG_DEBUG("Call GameScene::onWantDuplicate");
+    auto* dialog = DuplicateScene::create();
+    if (!dialog) {
+        ENGINE_LOG_ERROR("GameScene::onWantDuplicate: the doubling dialog cannot be built");
+        return;
+    }
+    dialog->setScreen(this);
+    dialog->setDuplicate(mask);
+    setEnabled(false);
+    addChild(dialog, kDialogZ, kDialogTag);
+}
+
+void GameScene::onShowDuplicate(int seat, int mask) {
+    if (auto* view = getSeat(seat)) view->showDuplicate(mask);
+}
+
+void GameScene::onPlayTurn(int seat, bool pass) {
+    for (int k = 0; k < kSeatCount; ++k) {
+        auto* view = seats[static_cast<std::size_t>(k)];
+        if (!view) continue;
+        view->showCurrent(k == seat);
+        view->showPass(k == seat && pass);
+    }
+}
+
+void GameScene::onTouchEnable(bool enable) {
+    if (seats[0]) seats[0]->setEnableTouchCards(kAllSuitsMask, enable ? 1 : 0);
+}
+
+void GameScene::onTouchEnable(int suitMask, bool enable) {
+    if (seats[0]) seats[0]->setEnableTouchCards(suitMask, enable ? 1 : 0);
+}
+
+void GameScene::onTouchEnable(Card* list, int count) {
+    if (seats[0]) seats[0]->setEnableTouchCards(list, count);
+}
+
+void GameScene::onPlayCard(int seat, int handIndex) {
+    auto* view = getSeat(seat);
+    if (!view || view->getLeftCount() <= 0) {
+        ENGINE_LOG_WARN("No cards!");
+        return;
+    }
+    view->setSelectedCard(handIndex);
+    view->onTouchedTable();
+}
+
+void GameScene::onShowScore(int seat, int score, int move) {
+    auto* view = getSeat(seat);
+    if (!view) return;
+    view->setMove(move);
+    view->setScore(score);
+    setScoreLabel(seat, score);
+}
+
+void GameScene::showLastCards() {
+    auto* box = getChildByTag(kLastRoundTag);
+    if (!box) return;
+    const float w = box->getContentSize().width;
+    const float h = box->getContentSize().height;
+    initLastCards();
+    const std::array<engine::Vec2, kSeatCount> places = {
+        engine::Vec2(w / 2, h / 6 + 6), engine::Vec2(w / 4, h / 3 + 3), engine::Vec2(w / 2, h / 2),
+        engine::Vec2(3 * w / 4, h / 3 + 3)};
+    for (int s = 0; s < kSeatCount; ++s) {
+        CardSprite* card = playedCards[static_cast<std::size_t>(s)];
+        if (!card) continue;
+        const char* letter = suitLetter(card->getSuit());
+        if (!letter) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card->getValue());
+        if (auto* view = getSeat(s)) view->showLastSuit(letter);
+        if (auto* small = engine::Sprite::create(name)) {
+            small->setPosition(places[static_cast<std::size_t>(s)]);
+            box->addChild(small, 5);
+        }
+    }
+}
+
+void GameScene::initLastCards() {
+    auto* box = getChildByTag(kLastRoundTag);
+    if (!box) return;
+    box->removeAllChildren();
+    addLastRoundHeader(16);
+}
+
+void GameScene::removePlayedCards(int winner) {
+    ENGINE_LOG_DEBUG("Call GameScene::removePlayedCards");
+    engine::Vec2 away;
+    switch (winner) {
+        case 0:
+            away = {0, -winSize.height};
+            break;
+        case 1:
+            away = {-winSize.width, 0};
+            break;
+        case 2:
+            away = {0, winSize.height};
+            break;
+        case 3:
+            away = {winSize.width, 0};
+            break;
+        default:
+            break;
+    }
+    for (CardSprite* card : playedCards) {
+        if (card) card->runAction(engine::MoveBy::create(kClearSeconds, away));
+    }
+    trickCardCount = 0;
+}
+
+void GameScene::onRoundFinished() {
+    ENGINE_LOG_DEBUG("Call GameScene::onRoundFinished");
+    setEnabled(false);
+    if (seats[0]) seats[0]->showBid(0);
+    auto* sheet = ResultScene::create();
+    if (!sheet) {
+        // Without the sheet nothing would start the next deal.
+        ENGINE_LOG_ERROR("GameScene::onRoundFinished: the score sheet cannot be built; the next deal starts");
+        newRound();
+        setEnabled(true);
+        return;
+    }
+    sheet->setScreen(this);
+    addChild(sheet, kDialogZ, kScoreSheetTag);
+    sheet->viewResult(1);
+}
+
+void GameScene::onGameFinished(bool win) {
+    ENGINE_LOG_DEBUG("Call GameScene::onGameFinished");
+    playEffect(win ? "sounds/win.mp3" : "sounds/lose.mp3");
+    if (Game::gameMode != 0) {
+        if (win) {
+            Game::winGame();
+        } else {
+            Game::loseGame();
+        }
+    }
+    setEnabled(false);
+    auto* popup = ResultPopup::create();
+    if (!popup) {
+        ENGINE_LOG_ERROR("GameScene::onGameFinished: the end-of-game popup cannot be built");
+        return;
+    }
+    popup->setScreen(this);
+    popup->viewResult(win, Game::getWin(), Game::getLose());
+    addChild(popup, kDialogZ, kDialogTag);
+}
+
+bool GameScene::isTrixBid() const {
+    return gameController && gameController->getCurrentBid() == kBidTrix;
+}
+
+// --- from the seat views --------------------------------------------------------------------------
+
+void GameScene::onPlayed(int seat, CardSprite* card) {
+    if (!inSeatRange(seat) || !card) return;
+    playedCards[static_cast<std::size_t>(seat)] = card;
+    gameController->setCardPlayed(seat, card->getHandIndex());
+}
+
+// --- score labels ---------------------------------------------------------------------------------
+
+void GameScene::setScoreLabel(int seat, int score) {
+    if (!inSeatRange(seat)) return;
+    char text[8];
+    if (AppService::isPartner()) {
+        const int partnerSeat = (seat + 2) % kSeatCount;
+        std::snprintf(text, sizeof text, "%d", score + gameController->getPlayerScore(partnerSeat));
+        if (auto* label = scoreLabels[static_cast<std::size_t>(seat % 2)]) label->setString(text);
+        return;
+    }
+    std::snprintf(text, sizeof text, "%d", score);
+    if (auto* label = scoreLabels[static_cast<std::size_t>(seat)]) label->setString(text);
+}
+
+void GameScene::initScoreLabel() {
+    const int used = AppService::isPartner() ? 2 : 4;
+    for (int k = 0; k < used; ++k) {
+        if (auto* label = scoreLabels[static_cast<std::size_t>(k)]) label->setString("0");
+    }
+}
+
+// --- buttons, slide and keys ----------------------------------------------------------------------
+
+void GameScene::menuSettingsCallback(engine::Ref* /*sender*/) {
+    ENGINE_LOG_DEBUG("Call GameScene::menuSettingsCallback");
+    playEffect("sounds/button.mp3");
+    if (!menuOpened && !menuMoving) showMenu(true);
+}
+
+void GameScene::menuHomeCallback(engine::Ref* /*sender*/) {
+    ENGINE_LOG_DEBUG("Call GameScene::menuHomeCallback");
+    playEffect("sounds/button.mp3");
+    onBack();
+}
+
+void GameScene::menuRecordCallback(engine::Ref* sender) {
+    ENGINE_LOG_DEBUG("Call GameScene::menuRecordCallback");
+    playEffect("sounds/button.mp3");
+    if (auto* button = dynamic_cast<engine::MenuItemImage*>(sender)) {
+        button->setNormalImage("Buttons/record_stop.png");
+        button->setSelectedImage("Buttons/record_stop_s.png");
+        button->setCallback([this](engine::Ref* pressed) { menuStopRecordCallback(pressed); });
+    }
+    RecordingService::startRecording();
+}
+
+void GameScene::menuStopRecordCallback(engine::Ref* sender) {
+    ENGINE_LOG_DEBUG("Call GameScene::menuStopRecordCallback");
+    playEffect("sounds/button.mp3");
+    if (auto* button = dynamic_cast<engine::MenuItemImage*>(sender)) {
+        button->setNormalImage("Buttons/record.png");
+        button->setSelectedImage("Buttons/record.png");
+        button->setCallback([this](engine::Ref* pressed) { menuRecordCallback(pressed); });
+    }
+    RecordingService::stopRecording();
+}
+
+void GameScene::showMenu(bool open) {
+    menuMoving = true;
+    if (auto* dim = getChildByTag(kDimTag)) dim->setVisible(open);
+    const engine::Vec2 from = getPosition();
+    const float shift = slideSize.width - kSlideStrip;
+    const engine::Vec2 to(open ? from.x - shift : from.x + shift, from.y);
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kSlideDelay), engine::MoveTo::create(kSlideSeconds, to),
+        engine::CallFunc::create([this, open](engine::Node* node) { setMenuOpened(node, open); })));
+}
+
+void GameScene::setMenuOpened(engine::Node* /*node*/, bool open) {
+    menuOpened = open;
+    menuMoving = false;
+}
+
+void GameScene::onTouched(const engine::Vec2& point) {
+    ENGINE_LOG_DEBUG("touch began... x = %f, y = %f", point.x, point.y);
+    if (menuOpened && !menuMoving) showMenu(false);
+}
+
+bool GameScene::onScreenTouchBegan(const engine::Touch& touch) {
+    const engine::Vec2 point = convertTouchToNodeSpace(touch);
+    const engine::Size size = getContentSize();
+    if (engine::Rect(0, 0, size.width, size.height).containsPoint(point)) {
+        onTouched(point);
+        return true;
+    }
+    // Where the open slide shows, beyond the screen's own right edge.
+    return engine::Rect(0, 0, size.width + 335, size.height).containsPoint(point);
+}
+
+// --- enabled and disabled -------------------------------------------------------------------------
+
+void GameScene::setButtonsEnabled(bool enable) {
+    for (int tag : {kSettingsMenuTag, kHomeMenuTag}) {
+        if (auto* menu = getChildByTag<engine::Menu>(tag)) menu->setEnabled(enable);
+    }
+}
+
+void GameScene::setEnabled(bool enable) {
+    if (enable) {
+        resume();
+    } else {
+        pause();
+        // The back key and the screen's touch handler keep working over a dialog.
+        resumeInput();
+    }
+    setButtonsEnabled(enable);
+    if (seats[0]) seats[0]->setEnabled(enable);
+}
+
+bool GameScene::isClosePopupOpen() const {
+    return closePopup && closePopup->getParent() == this;
+}
+
+void GameScene::onBack() {
+    ENGINE_LOG_DEBUG("Call GameScene::onBack");
+    if (menuMoving) return;
+    // A second back key while the confirmation is up would only stack another one over it.
+    if (isClosePopupOpen()) return;
+    auto* popup = ClosePopup::create();
+    if (!popup) {
+        ENGINE_LOG_ERROR("GameScene::onBack: the leave-game confirmation cannot be built");
+        return;
+    }
+    setEnabled(false);
+    popup->setScreen(this);
+    // The screen itself has moved left while the slide is open; the confirmation makes up for it.
+    popup->setPosition(menuOpened ? slideSize.width - kSlideStrip : 0, 0);
+    addChild(popup, kClosePopupZ);
+    closePopup.reset(popup);
+}
+
+void GameScene::back() {
+    engine::Scene* menu = SceneRoutes::createMainMenu();
+    if (!menu) {
+        ENGINE_LOG_ERROR("GameScene::back: there is no main menu to go back to; the game goes on");
+        setEnabled(true);
+        return;
+    }
+    gameController->setState(GameController::Idle);
+    unscheduleAllCallbacks();
+    engine::Director::instance().getEventDispatcher().removeAllListeners();
+    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
+}
+
+void GameScene::backMainMenu() {
+    setEnabled(false);
+    back();
+}
+
+void GameScene::newRound() {
+    for (std::size_t i = 0; i < cardViews.size(); ++i) {
+        CardSprite* card = cardViews[i].get();
+        card->initAll();
+        card->removeFromParent(true);
+        card->setAnchorPoint({0.5f, 0.5f});
+        card->setPosition(cardHome);
+        card->setRotation(0);
+        addChild(card, 1000 + static_cast<int>(i));
+    }
+    for (int s = 0; s < kSeatCount; ++s) {
+        playedCards[static_cast<std::size_t>(s)] = nullptr;
+        if (auto* view = seats[static_cast<std::size_t>(s)]) view->clear();
+    }
+    initScoreLabel();
+    initLastCards();
+    gameController->newRound();
+}
+
+// --- queries --------------------------------------------------------------------------------------
+
+PlayerObject* GameScene::getSeat(int seat) const {
+    return inSeatRange(seat) ? seats[static_cast<std::size_t>(seat)] : nullptr;
+}
+
+CardSprite* GameScene::getPlayedCard(int seat) const {
+    return inSeatRange(seat) ? playedCards[static_cast<std::size_t>(seat)] : nullptr;
+}
+
+engine::Label* GameScene::getScoreLabel(int entry) const {
+    return inSeatRange(entry) ? scoreLabels[static_cast<std::size_t>(entry)] : nullptr;
+}

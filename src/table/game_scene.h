@@ -1,0 +1,166 @@
+#pragma once
+// The screen on which a game is played: a full-screen layer alone in its scene. It owns the game's
+// controller and drives it with a repeating tick, shows the four seats and the 52 card views, the
+// scoreboard, the last-round box with the previous trick, a home and a settings button at the right
+// edge and the in-game settings slide, and opens the game's dialogs (contract choice, doubling,
+// score sheet, end-of-game popup, leave-game confirmation).
+//
+// It is the controller's only view: every visible event of a game arrives through the GameView
+// calls, and every choice of the user goes back through the controller's setUserBid,
+// setUserDuplicate and setCardPlayed.
+//
+//   engine::Director::instance().replaceScene(
+//       engine::TransitionFade::create(0.5f, GameScene::createScene(Game::gameMode)));
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/layer.h"
+#include "flow/game_view.h"
+#include "services/game_scene_listener.h"
+#include "table/table_screen.h"
+
+class CardSprite;
+class ClosePopup;
+class GameController;
+class PlayerObject;
+class SettingsLayer;
+
+namespace engine {
+class Label;
+class Scene;
+struct Touch;
+}  // namespace engine
+
+class GameScene : public engine::Layer, public GameView, public GameSceneListener, public TableScreen {
+  public:
+    // Tags of the screen's children.
+    static constexpr int kTableTag = 2;
+    static constexpr int kScoreSheetTag = 21;
+    static constexpr int kLastRoundTag = 43;
+    static constexpr int kScoreboardTag = 44;
+    static constexpr int kDimTag = 50;
+    static constexpr int kHomeMenuTag = 80;
+    static constexpr int kSettingsMenuTag = 81;
+    static constexpr int kDialogTag = 2000;
+    // z-orders of the screen's children.
+    static constexpr int kDialogZ = 2000;
+    static constexpr int kClosePopupZ = 3001;
+    static constexpr int kSlideZ = 2500;
+    // The part of the settings slide that shows while it is closed.
+    static constexpr float kSlideStrip = 22;
+
+    // A scene holding a new table screen for a game in `mode` (Game::gameMode), or null.
+    static engine::Scene* createScene(int mode);
+
+    explicit GameScene(int mode = 0);
+    bool init() override;
+
+    // --- building -------------------------------------------------------------------------------
+    void loadAllCards();
+    void prepareGame();
+    void refreshUserInfo(const std::string& name, const std::string& photo) override;
+
+    // --- the tick -------------------------------------------------------------------------------
+    void onStep(float dt);
+
+    // --- the controller's view --------------------------------------------------------------------
+    void onSetHand(int seat, Hand* hand) override;
+    void onWantBid(int mask) override;
+    void onShowBid(int seat, BidType bid) override;
+    void onWantDuplicate(int mask) override;
+    void onShowDuplicate(int seat, int mask) override;
+    void onPlayTurn(int seat, bool pass) override;
+    void onTouchEnable(bool enable) override;
+    void onTouchEnable(int suitMask, bool enable) override;
+    void onTouchEnable(Card* list, int count) override;
+    void onPlayCard(int seat, int handIndex) override;
+    void showLastCards() override;
+    void removePlayedCards(int winner) override;
+    void onShowScore(int seat, int score, int move) override;
+    void onRoundFinished() override;
+    void onGameFinished(bool win) override;
+    [[nodiscard]] bool isTrixBid() const;
+
+    // --- from the seat views --------------------------------------------------------------------
+    void onPlayed(int seat, CardSprite* card);
+    [[nodiscard]] int getTrickCardCount() const { return trickCardCount; }
+    void raiseTrickCardCount() { ++trickCardCount; }
+
+    // --- score labels ---------------------------------------------------------------------------
+    void setScoreLabel(int seat, int score);
+    void initScoreLabel();
+    void initLastCards();
+
+    // --- buttons, slide and keys ----------------------------------------------------------------
+    void menuSettingsCallback(engine::Ref* sender);
+    void menuHomeCallback(engine::Ref* sender);
+    void menuRecordCallback(engine::Ref* sender);
+    void menuStopRecordCallback(engine::Ref* sender);
+    void showMenu(bool open);
+    void setMenuOpened(engine::Node* node, bool open);
+    void onTouched(const engine::Vec2& point);
+
+    // --- what the dialogs ask of the screen -------------------------------------------------------
+    void setEnabled(bool enable) override;
+    GameController* getController() override { return gameController.get(); }
+    void newRound() override;
+    void onBack() override;
+    void back() override;
+    void backMainMenu() override;
+    engine::Scene* createGameScene(int mode) override { return createScene(mode); }
+
+    // --- queries --------------------------------------------------------------------------------
+    [[nodiscard]] int getMode() const { return gameMode; }
+    [[nodiscard]] PlayerObject* getSeat(int seat) const;
+    [[nodiscard]] const std::vector<engine::RefPtr<CardSprite>>& getCardViews() const { return cardViews; }
+    [[nodiscard]] CardSprite* getPlayedCard(int seat) const;
+    [[nodiscard]] engine::Label* getScoreLabel(int entry) const;
+    [[nodiscard]] SettingsLayer* getSettingsLayer() const { return settingsLayer; }
+    [[nodiscard]] bool isMenuOpened() const { return menuOpened; }
+    [[nodiscard]] bool isMenuMoving() const { return menuMoving; }
+    [[nodiscard]] bool isEnabled() const { return !isPaused(); }
+    [[nodiscard]] engine::Vec2 getScreenCentre() const { return screenCentre; }
+    [[nodiscard]] engine::Vec2 getCardHome() const { return cardHome; }
+    [[nodiscard]] engine::Size getSlideSize() const { return slideSize; }
+    // Seconds between two ticks of the controller, fixed when the screen is built.
+    [[nodiscard]] float getStepInterval() const { return stepInterval; }
+
+  protected:
+    ~GameScene() override;
+
+  private:
+    void buildBackground();
+    void buildButtons();
+    void buildLastRoundBox();
+    void buildScoreboard();
+    void buildSettingsSlide();
+    void buildDimOverlay();
+    void addScoreboardLabel(engine::Node* board, const std::string& text, int font, float size,
+                            const engine::Vec2& at, bool number, int entry);
+    void addLastRoundHeader(float fontSize);
+    bool onScreenTouchBegan(const engine::Touch& touch);
+    void setButtonsEnabled(bool enable);
+    [[nodiscard]] bool isClosePopupOpen() const;
+
+    int gameMode = 0;
+    std::vector<engine::RefPtr<CardSprite>> cardViews;
+    std::array<PlayerObject*, 4> seats{};      // children; borrowed
+    std::array<CardSprite*, 4> playedCards{};  // held by cardViews
+    engine::RefPtr<GameController> gameController;
+    SettingsLayer* settingsLayer = nullptr;       // a child; borrowed
+    std::array<engine::Label*, 4> scoreLabels{};  // children of the scoreboard; borrowed
+    engine::RefPtr<ClosePopup> closePopup;        // the confirmation last opened
+    bool menuOpened = false;
+    bool menuMoving = false;
+    int trickCardCount = 0;
+    float stepInterval = 0.5f;
+    engine::Size winSize;
+    engine::Vec2 visibleOrigin;
+    engine::Vec2 screenCentre;
+    engine::Vec2 cardHome;
+    engine::Size slideSize;
+};

@@ -1,0 +1,649 @@
+#include "table/player_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/log.h"
+#include "engine/gfx/call_func.h"
+#include "engine/gfx/clipping_node.h"
+#include "engine/gfx/delay_time.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/draw_node.h"
+#include "engine/gfx/fade_in.h"
+#include "engine/gfx/fade_out.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/move_to.h"
+#include "engine/gfx/rotate_by.h"
+#include "engine/gfx/rotate_to.h"
+#include "engine/gfx/sequence.h"
+#include "engine/gfx/spawn.h"
+#include "model/hand.h"
+#include "services/app_service.h"
+#include "services/language_manager.h"
+#include "table/card_sprite.h"
+#include "table/game_scene.h"
+
+namespace {
+
+constexpr engine::Color3B kBlue{15, 115, 195};
+constexpr float kFanWidth = 720.0f;
+constexpr float kFanHalfSquared = 129600.0f;  // (720 / 2)^2
+
+constexpr std::array<const char*, 9> kDoubleIconImages = {
+    "bid/dup_hk.png", "bid/dup_hq.png", "bid/dup_cq.png", "bid/dup_dq.png", "bid/dup_sq.png",
+    "bid/dup_h2.png", "bid/dup_c2.png", "bid/dup_d2.png", "bid/dup_s2.png"};
+
+// In [-1, 1): the spread of the deal's pile.
+float randomSpread() {
+    return static_cast<float>(2.0 * std::rand() / 2147483648.0 - 1.0);
+}
+
+engine::Label* makeLabel(const std::string& text, int font, float size) {
+    return engine::Label::createWithTTF(text, getFont(font), size);
+}
+
+std::string scoreText(int score) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%s:%3d", getString4Key("score").c_str(), score);
+    return buffer;
+}
+
+const char* bidImage(BidType bid) {
+    switch (bid) {
+        case kBidKing:
+            return "game/K.png";
+        case kBidQueens:
+            return "game/Q.png";
+        case kBidDiamonds:
+            return "game/D.png";
+        case kBidLotosh:
+            return "game/L.png";
+        case kBidTrix:
+            return "game/T.png";
+        case kBidComplex:
+            return "game/C.png";
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+PlayerObject* PlayerObject::create() {
+    return engine::createObject<PlayerObject>();
+}
+
+PlayerObject::~PlayerObject() = default;
+
+bool PlayerObject::init() {
+    if (!engine::Layer::init()) return false;
+    const auto& director = engine::Director::instance();
+    winSize = director.getWinSize();
+    visibleOrigin = director.getVisibleOrigin();
+    screenCentre = {visibleOrigin.x + winSize.width / 2, visibleOrigin.y + winSize.height / 2};
+    selectedCard = nullptr;
+    leftCount = 0;
+    ENGINE_LOG_DEBUG("Call PlayerObject::init()");
+    return true;
+}
+
+// --- building ---------------------------------------------------------------------------------
+
+void PlayerObject::setPlayerIndex(int seat) {
+    playerIndex = seat;
+    drawAvatar();
+}
+
+void PlayerObject::drawAvatar() {
+    auto* avatar = engine::Sprite::create(playerIndex == 0 ? "user/avatar.png" : "user/avatar_s.png");
+    const engine::Size size = avatar ? avatar->getContentSize() : engine::Size();
+    const float w = size.width;
+    const float h = size.height;
+    avatarPosition = playerIndex == 0 ? engine::Vec2(550 - h / 2, h / 2) : engine::Vec2(0, 0);
+    const engine::Vec2 p = avatarPosition;
+    if (avatar) {
+        avatar->setPosition(p);
+        addChild(avatar, 200);
+    }
+
+    if (auto* frame =
+            engine::Sprite::create(playerIndex == 0 ? "user/frm_current.png" : "user/frm_current_s.png")) {
+        frame->setPosition(p);
+        frame->setVisible(false);
+        addChild(frame, 203, kCurrentTag);
+    }
+
+    if (auto* name = makeLabel("Robot", 1, 20)) {
+        char key[16];
+        std::snprintf(key, sizeof key, "player%d", playerIndex);
+        name->setString(getString4Key(playerIndex == 0 ? "you" : key));
+        name->setPosition(p.x, p.y + h / 3);
+        addChild(name, 203, kNameTag);
+    }
+
+    if (auto* score = makeLabel(scoreText(0), 1, 20)) {
+        score->setPosition(p.x, p.y - h / 3);
+        addChild(score, 203, kScoreTag);
+    }
+
+    if (auto* bid = engine::Sprite::create("game/D.png")) {
+        bid->setPosition(p.x - w / 2, p.y + h / 3);
+        bid->setVisible(false);
+        addChild(bid, 204, kBidTag);
+    }
+
+    if (auto* lastSuit = engine::Sprite::create("game/last_card_h.png")) {
+        lastSuit->setPosition(p.x - w / 3, p.y + 25);
+        lastSuit->setVisible(false);
+        addChild(lastSuit, 204, kLastSuitTag);
+    }
+
+    if (auto* move = engine::Sprite::create("user/pass.png")) {
+        const engine::Size bubble = move->getContentSize();
+        if (auto* number = makeLabel("0", 2, 20)) {
+            number->setTextColor(engine::Color4B(kBlue, 255));
+            number->setPosition(bubble.width / 2, 2 * bubble.height / 3);
+            move->addChild(number, 205, kMoveNumberTag);
+        }
+        move->setPosition(p + engine::Vec2(5 * w / 8, 13 * h / 24));
+        move->setVisible(false);
+        addChild(move, 204, kMoveTag);
+    }
+
+    if (auto* pass = engine::Sprite::create("user/pass.png")) {
+        const engine::Size bubble = pass->getContentSize();
+        if (auto* text = makeLabel(getString4Key("pass"), 2, 20)) {
+            text->setTextColor(engine::Color4B(kBlue, 255));
+            text->setPosition(bubble.width / 2, 2 * bubble.height / 3);
+            pass->addChild(text, 207);
+        }
+        pass->setPosition(p + engine::Vec2(3 * w / 4, 7 * h / 12));
+        pass->setVisible(false);
+        addChild(pass, 206, kPassTag);
+    }
+
+    if (auto* plate = engine::Sprite::create("game/num_back.png")) {
+        plate->setPosition(p + engine::Vec2(w / 3, 25));
+        plate->setVisible(false);
+        addChild(plate, 204, kNumberPlateTag);
+    }
+
+    if (auto* left = makeLabel("13", 0, 20)) {
+        left->setTextColor(engine::Color4B(255, 0, 0, 255));
+        left->setPosition(p + engine::Vec2(w / 3, 25));
+        left->setVisible(false);
+        addChild(left, 210, kLeftNumberTag);
+    }
+}
+
+void PlayerObject::setUserInfo(const std::string& name, const std::string& imagePath) {
+    if (playerIndex != 0) return;
+    if (auto* label = getChildByTag<engine::Label>(kNameTag)) label->setString(name);
+    if (imagePath.empty()) return;
+
+    auto* mask = engine::Sprite::create("user/msk_avatar.png");
+    auto* picture = engine::Sprite::create(imagePath);
+    if (!mask || !picture || picture->getContentSize().width <= 0 || picture->getContentSize().height <= 0) {
+        ENGINE_LOG_WARN("PlayerObject::setUserInfo: cannot show the picture %s; the default avatar stays",
+                        imagePath.c_str());
+        return;
+    }
+    const engine::Size maskSize = mask->getContentSize();
+    const engine::Size own = picture->getContentSize();
+    picture->setScale(std::max(maskSize.width / own.width, maskSize.height / own.height));
+    picture->setPosition(0, 0);
+
+    auto* stencil = engine::DrawNode::create();
+    stencil->drawSolidCircle({0, 0}, maskSize.width / 2, 0, 32, engine::Color4B(0, 255, 0, 255));
+    auto* clip = engine::ClippingNode::create(stencil);
+    clip->addChild(picture);
+    clip->setPosition(avatarPosition);
+    // A newer picture replaces the one shown before.
+    if (photo) photo->removeFromParent();
+    photo = clip;
+    addChild(clip, 202);
+}
+
+std::string PlayerObject::getPlayerName() const {
+    const auto* label = getChildByTag<engine::Label>(kNameTag);
+    return label ? label->getString() : std::string();
+}
+
+// --- showing state ------------------------------------------------------------------------------
+
+void PlayerObject::setScore(int score) {
+    if (auto* label = getChildByTag<engine::Label>(kScoreTag)) label->setString(scoreText(score));
+}
+
+void PlayerObject::setMove(int delta) {
+    if (delta == 0) return;
+    auto* bubble = getChildByTag(kMoveTag);
+    if (!bubble) return;
+    bubble->stopAllActions();
+    bubble->setVisible(true);
+    bubble->setOpacity(0);
+    bubble->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f),
+                                               engine::CallFunc::create([this] { endShowScore(); })));
+    if (auto* number = bubble->getChildByTag<engine::Label>(kMoveNumberTag)) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, "%d", delta);
+        number->setString(buffer);
+        number->stopAllActions();
+        number->setOpacity(0);
+        number->runAction(
+            engine::Sequence::create(engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f)));
+    }
+}
+
+void PlayerObject::endShowScore() {
+    if (auto* bubble = getChildByTag(kMoveTag)) bubble->setVisible(false);
+}
+
+void PlayerObject::showPass(bool show) {
+    if (auto* pass = getChildByTag(kPassTag)) pass->setVisible(show);
+}
+
+void PlayerObject::showCurrent(bool show) {
+    if (auto* frame = getChildByTag(kCurrentTag)) frame->setVisible(show);
+}
+
+void PlayerObject::showBid(BidType bid) {
+    auto* icon = getChildByTag<engine::Sprite>(kBidTag);
+    if (!icon) return;
+    if (const char* image = bidImage(bid)) icon->setTexture(image);
+    icon->setVisible(true);
+}
+
+void PlayerObject::showLastSuit(const char* letter) {
+    auto* icon = getChildByTag<engine::Sprite>(kLastSuitTag);
+    if (!icon) return;
+    if (isTrix()) {
+        icon->setVisible(false);
+        return;
+    }
+    char image[32];
+    std::snprintf(image, sizeof image, "game/last_card_%s.png", letter ? letter : "");
+    icon->setTexture(image);
+    icon->setVisible(true);
+}
+
+void PlayerObject::showDuplicate(int mask) {
+    ENGINE_LOG_DEBUG("Call PlayerObject::showDuplicate");
+    static constexpr std::array<engine::Vec2, 4> kStart = {engine::Vec2(375, 220), engine::Vec2(75, 80),
+                                                           engine::Vec2(75, 10), engine::Vec2(-75, 80)};
+    if (playerIndex < 0 || playerIndex > 3) return;
+    engine::Vec2 point = kStart[static_cast<std::size_t>(playerIndex)];
+    for (std::size_t bit = 0; bit < doubleIcons.size(); ++bit) {
+        if (doubleIcons[bit]) {
+            doubleIcons[bit]->removeFromParent();
+            doubleIcons[bit] = nullptr;
+        }
+        if ((mask & (1 << bit)) == 0) continue;
+        auto* icon = engine::Sprite::create(kDoubleIconImages[bit]);
+        if (!icon) continue;
+        icon->setPosition(point);
+        addChild(icon, 220);
+        doubleIcons[bit] = icon;
+        const engine::Size size = icon->getContentSize();
+        switch (playerIndex) {
+            case 0:
+                point.x += size.width + 3;
+                break;
+            case 2:
+                point.y += size.height - 3;
+                break;
+            default:
+                point.y -= size.height + 3;
+                break;
+        }
+    }
+}
+
+void PlayerObject::setLeftCount(int n) {
+    leftCount = n;
+    auto* number = getChildByTag<engine::Label>(kLeftNumberTag);
+    auto* plate = getChildByTag(kNumberPlateTag);
+    const bool show = playerIndex >= 1 && playerIndex <= 3 && isTrix();
+    if (number) {
+        number->setString(std::to_string(n));
+        number->setVisible(show);
+    }
+    if (plate) plate->setVisible(show);
+}
+
+void PlayerObject::clear() {
+    stopAllAnimations();
+    showDuplicate(0);
+    if (auto* bid = getChildByTag(kBidTag)) bid->setVisible(false);
+    if (auto* lastSuit = getChildByTag(kLastSuitTag)) lastSuit->setVisible(false);
+    setScore(0);
+}
+
+void PlayerObject::stopAllAnimations() {
+    for (auto& card : handCards) {
+        if (card) card->stopAllActions();
+    }
+}
+
+// --- cards ----------------------------------------------------------------------------------------
+
+CardSprite* PlayerObject::getHandCard(int slot) const {
+    if (slot < 0 || slot >= kSlots) return nullptr;
+    return handCards[static_cast<std::size_t>(slot)].get();
+}
+
+engine::Sprite* PlayerObject::getDoubleIcon(int bit) const {
+    if (bit < 0 || bit >= static_cast<int>(doubleIcons.size())) return nullptr;
+    return doubleIcons[static_cast<std::size_t>(bit)];
+}
+
+bool PlayerObject::isTrix() const {
+    return screen && screen->isTrixBid();
+}
+
+void PlayerObject::setHand(const std::vector<engine::RefPtr<CardSprite>>& cards, Hand* hand) {
+    ENGINE_LOG_DEBUG("Call start PlayerObject::setHand()");
+    for (int i = 0; i < kSlots; ++i) {
+        auto& slot = handCards[static_cast<std::size_t>(i)];
+        slot.reset();
+        const int index = hand ? hand->cardIndex(i) : -1;
+        if (index < 0 || index >= static_cast<int>(cards.size())) continue;
+        slot = cards[static_cast<std::size_t>(index)];
+        if (slot) slot->setSuitValue(hand->cardSuit(i), hand->cardValue(i));
+    }
+    setLeftCount(kSlots);
+    drawCards();
+    ENGINE_LOG_DEBUG("Call end PlayerObject::setHand()");
+}
+
+engine::Vec2 PlayerObject::fanPosition(int k, int n, engine::Size cardSize) {
+    const float cw = cardSize.width;
+    const float ch = cardSize.height;
+    const float d = (kFanWidth - cw) / 12;
+    const float e = (kFanWidth - d * static_cast<float>(kSlots - n)) / 2;
+    const float x = cw / 2 - e + d * static_cast<float>(k);
+    const float inside = 1 - x * x / (e * e);
+    const float y = (ch / 2) * std::sqrt(inside > 0 ? inside : 0) - 20;
+    return {x, y};
+}
+
+int PlayerObject::fanAngleIndex(int k, int n) {
+    if (n < 1) return kSlots / 2;
+    if (n > kSlots) n = kSlots;
+    if (k < 0) k = 0;
+    if (k >= n) k = n - 1;
+    // The middle entries of the table, taken symmetrically: the left half from the centred window
+    // and the right half mirrored, so the fan's angles are as symmetric as its positions.
+    const int offset = (kSlots - n) / 2;
+    if (2 * k < n) return offset + k;
+    return kSlots - 1 - (offset + (n - 1 - k));
+}
+
+engine::Vec2 PlayerObject::dealtPosition(int slot, engine::Size cardSize) const {
+    const float cw = cardSize.width;
+    const float ch = cardSize.height;
+    const float fx = cw / 2 - 360 + static_cast<float>(slot) * (kFanWidth - cw) / 12;
+    const float inside = 1 - fx * fx / kFanHalfSquared;
+    const float fy = (ch / 2) * std::sqrt(inside > 0 ? inside : 0) - 20;
+    return {fx, fy};
+}
+
+void PlayerObject::drawCards() {
+    ENGINE_LOG_DEBUG("Call start PlayerObject::drawCards");
+    for (int i = 0; i < kSlots; ++i) {
+        CardSprite* card = handCards[static_cast<std::size_t>(i)].get();
+        if (!card) continue;
+        card->stopAllActions();
+        card->setAnchorPoint({0, 0});
+        if (playerIndex == 0) {
+            drawUserCard(card, i);
+        } else {
+            drawRobotCard(card, i);
+        }
+    }
+    playEffect("sounds/shuffle.mp3");
+    ENGINE_LOG_DEBUG("Call end PlayerObject::drawCards");
+}
+
+void PlayerObject::drawUserCard(CardSprite* card, int slot) {
+    const engine::Vec2 s = getPosition();
+    const engine::Vec2 fan = dealtPosition(slot, card->getContentSize());
+    const float i = static_cast<float>(slot);
+    const engine::Vec2 pile(s.x + 40 * randomSpread(), s.y + 100 + 10 * randomSpread());
+    const float tilt = 30 * randomSpread();
+    const int z = 1000 + 4 * slot;
+    const float angle = card_angle[static_cast<std::size_t>(slot)];
+    card->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDealGap * i),
+        engine::Spawn::create(
+            engine::MoveTo::create(kDealMove, pile), engine::RotateTo::create(kDealMove, tilt),
+            engine::CallFunc::create([this, z](engine::Node* node) { refreshCardOrder(node, z); })),
+        // Every card reaches the end of this wait at the same moment, so the pile fans out at once.
+        engine::DelayTime::create(static_cast<float>(15 - slot) * kDealGap),
+        engine::Spawn::create(
+            engine::MoveTo::create(kDealMove, s + fan),
+            engine::CallFunc::create([this, angle](engine::Node* node) { showCard(node, angle); })),
+        engine::CallFunc::create(
+            [this, slot, fan](engine::Node* node) { endMove(node, this, 0, slot, fan.x, fan.y); })));
+}
+
+void PlayerObject::drawRobotCard(CardSprite* card, int slot) {
+    const engine::Vec2 s = getPosition();
+    engine::Action* turn = nullptr;
+    engine::Vec2 hidden;
+    switch (playerIndex) {
+        case 1:
+            turn = engine::RotateTo::create(kDealMove, 90);
+            hidden = {-500, 0};
+            break;
+        case 2:
+            turn = engine::Sequence::create(engine::RotateBy::create(kDealMove / 2, 180),
+                                            engine::RotateBy::create(kDealMove / 2, 180));
+            hidden = {0, 500};
+            break;
+        default:
+            turn = engine::RotateTo::create(kDealMove, -90);
+            hidden = {500, 0};
+            break;
+    }
+    const int seatIndex = playerIndex;
+    card->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kDealGap * static_cast<float>(slot)),
+        engine::Spawn::create(engine::MoveTo::create(kDealMove, s), turn),
+        engine::CallFunc::create([this, seatIndex, slot, hidden](engine::Node* node) {
+            endMove(node, this, seatIndex, slot, hidden.x, hidden.y);
+        })));
+}
+
+void PlayerObject::refreshCardOrder(engine::Node* node, int z) {
+    if (node) node->setLocalZOrder(z);
+}
+
+void PlayerObject::showCard(engine::Node* node, float angle) {
+    auto* card = dynamic_cast<CardSprite*>(node);
+    if (!card) return;
+    card->setVisible(true);
+    card->setAnchorPoint({0, 0});
+    card->setRotation(angle);
+}
+
+void PlayerObject::endMove(engine::Node* node, PlayerObject* seat, int seatIndex, int slot, float x,
+                           float y) {
+    auto* card = dynamic_cast<CardSprite*>(node);
+    if (!card || !seat) return;
+    // Held by the screen's list, so it survives the move between parents. Its own sequence is
+    // ending here, so it is not cleaned up.
+    card->removeFromParent(false);
+    seat->addChild(card, 100 + slot);
+    card->setPosition(x, y);
+    card->setParent(seat, slot);
+    (void)seatIndex;
+}
+
+void PlayerObject::setEnableTouchCards(int suitMask, int enable) {
+    ENGINE_LOG_DEBUG("PlayerObject::setEnableTouchCards");
+    for (auto& card : handCards) {
+        if (!card) continue;
+        const bool inPlay = (card->getSuit() & suitMask) != 0;
+        card->setDim(!enable || !inPlay);
+        card->setEnableTouch(enable && inPlay);
+    }
+}
+
+void PlayerObject::setEnableTouchCards(const Card* list, int count) {
+    ENGINE_LOG_DEBUG("PlayerObject::setEnableTouchCards");
+    for (auto& card : handCards) {
+        if (!card) continue;
+        bool inPlay = false;
+        for (int i = 0; list && i < count; ++i) {
+            inPlay = inPlay || (list[i].suit == card->getSuit() && list[i].value == card->getValue());
+        }
+        card->setDim(!inPlay);
+        card->setEnableTouch(inPlay);
+    }
+}
+
+void PlayerObject::setEnabled(bool enabled) {
+    for (auto& card : handCards) {
+        if (card) card->setEnabled(enabled ? 1 : 0);
+    }
+}
+
+bool PlayerObject::onTouchedCard(CardSprite* card, bool select) {
+    if (!select) {
+        selectedCard = nullptr;
+        return true;
+    }
+    if (selectedCard) {
+        selectedCard->onTouchedFromParent();
+        selectedCard = nullptr;
+        return false;
+    }
+    selectedCard = card;
+    return true;
+}
+
+void PlayerObject::setSelectedCard(int slot) {
+    ENGINE_LOG_DEBUG("PlayerObject::setSelectedCard %d", slot);
+    selectedCard = getHandCard(slot);
+    if (!selectedCard) ENGINE_LOG_WARN("Card is empty!");
+}
+
+engine::Vec2 PlayerObject::getPlayedCardPosition() const {
+    const engine::Size size = selectedCard ? selectedCard->getContentSize() : engine::Size();
+    const float cx = screenCentre.x;
+    const float cy = screenCentre.y;
+    switch (playerIndex) {
+        case 0:
+            return {cx, cy + 50 - size.height / 2};
+        case 1:
+            return {cx - 40 - size.width / 2, cy};
+        case 2:
+            return {cx, cy - 50 + size.height / 2};
+        case 3:
+            return {cx + 40 + size.width / 2, cy};
+        default:
+            return {0, 0};
+    }
+}
+
+engine::Vec2 PlayerObject::getPlayedCardPositionForTrix() const {
+    if (!selectedCard) return {0, 0};
+    const float cw = selectedCard->getContentSize().width;
+    const float cx = screenCentre.x;
+    const float cy = screenCentre.y;
+    float x = 0;
+    switch (selectedCard->getSuit()) {
+        case kHearts:
+            x = cx - 1.5f * cw - 20;
+            break;
+        case kClubs:
+            x = cx - cw / 2 - 10;
+            break;
+        case kDiamonds:
+            x = cx + cw / 2 + 10;
+            break;
+        case kSpades:
+            x = cx + 1.5f * cw + 20;
+            break;
+        default:
+            return {0, 0};
+    }
+    const float y = selectedCard->getValue() <= 11 ? cy - 25 : cy + 25;
+    return {x, y};
+}
+
+void PlayerObject::onTouchedTable() {
+    ENGINE_LOG_DEBUG("PlayerObject::onTouchedTable playerIndex(%d)", playerIndex);
+    if (!selectedCard) return;
+    engine::RefPtr<CardSprite> card(selectedCard);
+
+    card->setDim(false);
+    if (playerIndex == 0) card->setEnableTouch(false);
+
+    engine::Vec2 target;
+    int baseZ = 120;
+    if (isTrix()) {
+        target = getPlayedCardPositionForTrix();
+        baseZ = card->getValue() > 11 ? 60 : 120;
+    } else {
+        target = getPlayedCardPosition();
+    }
+
+    const engine::Vec2 onScreen = getPosition() + card->getPosition();
+    // Taking the card off the seat also ends a lift still under way.
+    card->removeFromParent(true);
+    card->setVisible(true);
+    if (screen) {
+        screen->addChild(card.get(), baseZ + screen->getTrickCardCount());
+        screen->raiseTrickCardCount();
+    }
+    card->setPosition(onScreen);
+
+    const float flight = static_cast<float>(AppService::speedMode + 1) * 0.2f;
+    const int seatIndex = playerIndex;
+    card->runAction(engine::Sequence::create(engine::MoveTo::create(flight, target),
+                                             engine::CallFunc::create([this, seatIndex](engine::Node* node) {
+                                                 endPlayMove(node, this, seatIndex);
+                                             })));
+    playEffect("sounds/pop.mp3");
+
+    card->setRotation(0);
+    const int slot = card->getHandIndex();
+    card->setParent(nullptr, slot);
+    setLeftCount(leftCount - 1);
+    if (slot >= 0 && slot < kSlots) handCards[static_cast<std::size_t>(slot)].reset();
+
+    ENGINE_LOG_DEBUG("PlayerObject::setEnableTouchCards");
+    for (auto& held : handCards) {
+        if (!held) continue;
+        held->setDim(true);
+        held->setEnableTouch(false);
+    }
+    refreshUserCards();
+    selectedCard = nullptr;
+    ENGINE_LOG_DEBUG("PlayerObject::onTouchedTable end");
+}
+
+void PlayerObject::endPlayMove(engine::Node* node, PlayerObject* seat, int seatIndex) {
+    ENGINE_LOG_DEBUG("call endPlayMove(%p, %p)", static_cast<void*>(node), static_cast<void*>(seat));
+    auto* card = dynamic_cast<CardSprite*>(node);
+    if (screen && card) screen->onPlayed(seatIndex, card);
+    selectedCard = nullptr;
+}
+
+void PlayerObject::refreshUserCards() {
+    if (playerIndex != 0) return;
+    const int n = leftCount;
+    int k = 0;
+    for (auto& card : handCards) {
+        if (!card) continue;
+        card->setVisible(true);
+        const engine::Vec2 place = fanPosition(k, n, card->getContentSize());
+        card->setRotation(card_angle[static_cast<std::size_t>(fanAngleIndex(k, n))]);
+        card->runAction(engine::MoveTo::create(kDealMove, place));
+        ++k;
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// One seat on the table screen: the avatar block (picture, name, score, turn frame, contract icon,
+// doubling icons, pass and score-change bubbles, cards-left counter) and the seat's 13 card views.
+// It deals the cards to the seat with an animation, lays out and re-fans the user's hand, makes the
+// cards the controller allows touchable, and flies a played card from the hand to its place on the
+// table, after which it reports the card to the screen (GameScene::onPlayed).
+//
+// The seat's local origin is its position on the screen; positions of the avatar block and of the
+// user's fanned cards are relative to it. Seat 0 is the user at the bottom, 1 left, 2 top, 3 right.
+//
+//   auto* seat = PlayerObject::create();
+//   seat->setPlayerIndex(0);      // draws the avatar block
+//   seat->setParent(gameScene);
+//   seat->setHand(cardViews, hand);  // deals with the animation
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/gfx/geometry.h"
+#include "engine/gfx/layer.h"
+#include "engine/gfx/sprite.h"
+#include "model/card.h"
+
+class CardSprite;
+class GameScene;
+class Hand;
+
+class PlayerObject : public engine::Layer {
+  public:
+    static constexpr int kSlots = 13;
+    // Tags of the avatar block.
+    static constexpr int kScoreTag = 10;
+    static constexpr int kNameTag = 11;
+    static constexpr int kMoveNumberTag = 13;
+    static constexpr int kPassTag = 15;
+    static constexpr int kCurrentTag = 16;
+    static constexpr int kLeftNumberTag = 17;
+    static constexpr int kBidTag = 57;
+    static constexpr int kLastSuitTag = 58;
+    static constexpr int kMoveTag = 59;
+    static constexpr int kNumberPlateTag = 60;
+    // The rotation in degrees of the fan positions from left to right (positive turns clockwise).
+    static constexpr std::array<float, kSlots> card_angle = {-10, -9, -7, -4, -2, -1, 0, 1, 2, 4, 7, 9, 10};
+    // Seconds between two cards of the deal, and the length of each of its moves.
+    static constexpr float kDealGap = 0.3f;
+    static constexpr float kDealMove = 0.5f;
+
+    static PlayerObject* create();
+    bool init() override;
+
+    // --- building -------------------------------------------------------------------------------
+    void setPlayerIndex(int seat);
+    void drawAvatar();
+    void setParent(GameScene* table) { screen = table; }
+    using engine::Layer::setParent;
+    // Seat 0 only: the user's name, and the picture at imagePath clipped to a disc over the avatar.
+    void setUserInfo(const std::string& name, const std::string& imagePath);
+    [[nodiscard]] std::string getPlayerName() const;
+
+    // --- showing state --------------------------------------------------------------------------
+    void setScore(int score);
+    void setMove(int delta);
+    void endShowScore();
+    void showPass(bool show);
+    void showCurrent(bool show);
+    void showBid(BidType bid);
+    void showLastSuit(const char* letter);
+    void showDuplicate(int mask);
+    void setLeftCount(int n);
+    void clear();
+    void stopAllAnimations();
+
+    // --- cards ----------------------------------------------------------------------------------
+    void setHand(const std::vector<engine::RefPtr<CardSprite>>& cards, Hand* hand);
+    void drawCards();
+    void setEnableTouchCards(int suitMask, int enable);
+    void setEnableTouchCards(const Card* list, int count);
+    void setEnabled(bool enabled);
+    bool onTouchedCard(CardSprite* card, bool select);
+    void setSelectedCard(int slot);
+    void onTouchedTable();
+    [[nodiscard]] engine::Vec2 getPlayedCardPosition() const;
+    [[nodiscard]] engine::Vec2 getPlayedCardPositionForTrix() const;
+    void endPlayMove(engine::Node* node, PlayerObject* seat, int seatIndex);
+    void endMove(engine::Node* node, PlayerObject* seat, int seatIndex, int slot, float x, float y);
+    void showCard(engine::Node* node, float angle);
+    void refreshCardOrder(engine::Node* node, int z);
+    void refreshUserCards();
+
+    // The fan of the user's hand: where the card k of n remaining cards lies in the seat's
+    // coordinates, for cards of size cardSize, and which entry of card_angle turns it.
+    [[nodiscard]] static engine::Vec2 fanPosition(int k, int n, engine::Size cardSize);
+    [[nodiscard]] static int fanAngleIndex(int k, int n);
+
+    // --- queries --------------------------------------------------------------------------------
+    [[nodiscard]] int getPlayerIndex() const { return playerIndex; }
+    [[nodiscard]] int getLeftCount() const { return leftCount; }
+    [[nodiscard]] CardSprite* getSelectedCard() const { return selectedCard; }
+    [[nodiscard]] CardSprite* getHandCard(int slot) const;
+    [[nodiscard]] engine::Vec2 getAvatarPosition() const { return avatarPosition; }
+    [[nodiscard]] engine::Sprite* getDoubleIcon(int bit) const;
+
+  protected:
+    ~PlayerObject() override;
+
+  private:
+    // Where the seat's card slot lies once dealt, in the seat's coordinates.
+    [[nodiscard]] engine::Vec2 dealtPosition(int slot, engine::Size cardSize) const;
+    void drawUserCard(CardSprite* card, int slot);
+    void drawRobotCard(CardSprite* card, int slot);
+    [[nodiscard]] bool isTrix() const;
+
+    int playerIndex = 0;
+    std::array<engine::RefPtr<CardSprite>, kSlots> handCards;
+    int leftCount = 0;
+    CardSprite* selectedCard = nullptr;
+    GameScene* screen = nullptr;
+    engine::Vec2 avatarPosition;
+    engine::Node* photo = nullptr;                 // the clipped user picture, a child; borrowed
+    std::array<engine::Sprite*, 9> doubleIcons{};  // children; borrowed
+    engine::Size winSize;
+    engine::Vec2 visibleOrigin;
+    engine::Vec2 screenCentre;
+};
