@@ -103,6 +103,11 @@ bool RecordStore::fail(const char* what) {
     return false;
 }
 
+std::nullopt_t RecordStore::missing(const char* what) {
+    fail(what);
+    return std::nullopt;
+}
+
 bool RecordStore::open() {
     if (db_ && !broken_) return true;
     close();
@@ -121,9 +126,9 @@ std::optional<PlayerRecord> RecordStore::localProfile(const std::string& name,
     std::string id;
     {
         Transaction transaction(db_);
-        if (!transaction.begun()) return fail("reading the local profile"), std::nullopt;
+        if (!transaction.begun()) return missing("reading the local profile");
         Statement find = prepare(db_, "SELECT id FROM local_profile WHERE slot = 0");
-        if (!find) return fail("reading the local profile"), std::nullopt;
+        if (!find) return missing("reading the local profile");
         const int step = sqlite3_step(find.get());
         if (step == SQLITE_ROW) {
             id = columnText(find.get(), 0);
@@ -133,19 +138,19 @@ std::optional<PlayerRecord> RecordStore::localProfile(const std::string& name,
             Statement addPlayer = prepare(
                 db_,
                 "INSERT INTO players(id, name, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT(id) DO NOTHING");
-            if (!addProfile || !addPlayer) return fail("creating the local profile"), std::nullopt;
+            if (!addProfile || !addPlayer) return missing("creating the local profile");
             bindText(addProfile.get(), 1, id);
             bindText(addPlayer.get(), 1, id);
             bindText(addPlayer.get(), 2, name);
             bindText(addPlayer.get(), 3, lastSeen);
             if (sqlite3_step(addProfile.get()) != SQLITE_DONE ||
                 sqlite3_step(addPlayer.get()) != SQLITE_DONE) {
-                return fail("creating the local profile"), std::nullopt;
+                return missing("creating the local profile");
             }
         } else {
-            return fail("reading the local profile"), std::nullopt;
+            return missing("reading the local profile");
         }
-        if (!transaction.commit()) return fail("creating the local profile"), std::nullopt;
+        if (!transaction.commit()) return missing("creating the local profile");
     }
     return load(id);
 }
@@ -153,12 +158,12 @@ std::optional<PlayerRecord> RecordStore::localProfile(const std::string& name,
 std::optional<PlayerRecord> RecordStore::load(const std::string& id) {
     if (!open()) return std::nullopt;
     Statement select = prepare(db_, std::string("SELECT ") + kColumns + " FROM players WHERE id = ?1");
-    if (!select) return fail("reading a record"), std::nullopt;
+    if (!select) return missing("reading a record");
     bindText(select.get(), 1, id);
     const int step = sqlite3_step(select.get());
     if (step == SQLITE_ROW) return readRecord(select.get());
     if (step == SQLITE_DONE) return std::nullopt;
-    return fail("reading a record"), std::nullopt;
+    return missing("reading a record");
 }
 
 bool RecordStore::save(const std::string& id, int win, int lose, int streak, int points,
@@ -188,11 +193,11 @@ std::optional<std::vector<PlayerRecord>> RecordStore::topScores(int limit) {
     Statement select =
         prepare(db_, std::string("SELECT ") + kColumns +
                          " FROM players ORDER BY points DESC, win DESC, name ASC, id ASC LIMIT ?1");
-    if (!select) return fail("reading the top scores"), std::nullopt;
+    if (!select) return missing("reading the top scores");
     sqlite3_bind_int(select.get(), 1, std::max(0, limit));
     std::vector<PlayerRecord> rows;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select.get())) == SQLITE_ROW) rows.push_back(readRecord(select.get()));
-    if (step != SQLITE_DONE) return fail("reading the top scores"), std::nullopt;
+    if (step != SQLITE_DONE) return missing("reading the top scores");
     return rows;
 }

@@ -39,7 +39,9 @@ class RecordStore {
   private:
     bool open();
     void close();
+    // Log the failure and mark the connection for reopening; false or nullopt for the caller to return.
     bool fail(const char* what);
+    std::nullopt_t missing(const char* what);
 
     std::string path_;
     sqlite3* db_ = nullptr;
