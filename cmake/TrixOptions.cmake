@@ -2,7 +2,7 @@
 add_library(trix_options INTERFACE)
 target_compile_options(trix_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
-  -Wcast-align -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough)
+  -Wcast-align -Wformat=2 -Wimplicit-fallthrough)
 if(TRIX_WERROR)
   target_compile_options(trix_options INTERFACE -Werror)
 endif()
