@@ -312,16 +312,14 @@ Canvas logo(bool arabic) {
     constexpr int kH = 300;
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
-    // Four aces fanned behind the name.
-    static const int kSuitOrder[] = {0, 1, 2, 3};
+    // Four aces fanned from a pivot below them, as held in a hand, behind the name.
     for (int i = 0; i < 4; ++i) {
-        const double angle = (i - 1.5) * 0.3;
         cairo_save(cr);
-        cairo_translate(cr, kW / 2.0 + (i - 1.5) * 48, 150 + std::abs(i - 1.5) * 10);
-        cairo_rotate(cr, angle);
-        cairo_translate(cr, -50, -120);
+        cairo_translate(cr, kW / 2.0, 262);
+        cairo_rotate(cr, (i - 1.5) * 0.24);
+        cairo_translate(cr, -50, -200);
         Shapes::softShadow(cr, 0, 0, 100, 140, 7, 6, 0.4);
-        CardPainter::drawFace(cr, kAllSuits[static_cast<std::size_t>(kSuitOrder[i])], 14);
+        CardPainter::drawFace(cr, kAllSuits[static_cast<std::size_t>(i)], 14);
         cairo_restore(cr);
     }
     TextStyle style;
