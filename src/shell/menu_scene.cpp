@@ -24,9 +24,9 @@
 #include "shell/help_scene.h"
 #include "shell/login_popup.h"
 #include "shell/settings_popup.h"
-#include "shell/table_entry.h"
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
+#include "table/game_scene.h"
 
 namespace {
 constexpr float kSlideDelay = 0.05f;
@@ -334,7 +334,7 @@ void MenuScene::menuSettingsCallback(engine::Ref*) {
 
 void MenuScene::gotoGame() {
     Game::takeStake();
-    engine::Scene* table = createTableScene(Game::gameMode);
+    engine::Scene* table = GameScene::createScene(Game::gameMode);
     if (!table) {
         ENGINE_LOG_ERROR("MenuScene: the table screen could not be built; the menu stays");
         return;
