@@ -44,17 +44,16 @@ TEST_P(AssetManifestRejects, MalformedLineWithItsNumber) {
     EXPECT_NE(error.find("line 2"), std::string::npos) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, AssetManifestRejects,
-    testing::Values(BadLine{"a.png 100", "a picture without a height"},
-                    BadLine{"a.png 0 10", "a picture of zero width"},
-                    BadLine{"a.png wide 10", "a width that is not a number"},
-                    BadLine{"a.mp3 0.1 0.2", "a sound without its kind word"},
-                    BadLine{"a.mp3 sound 0.5 0.2", "a sound whose range is reversed"},
-                    BadLine{"a.plist", "a property list without its kind word"},
-                    BadLine{"a.gif 10 10", "an unknown file type"},
-                    BadLine{"a.png 10 10 extra", "a trailing field"},
-                    BadLine{"ok.png 1 1", "a name listed twice"}));
+INSTANTIATE_TEST_SUITE_P(Lines, AssetManifestRejects,
+                         testing::Values(BadLine{"a.png 100", "a picture without a height"},
+                                         BadLine{"a.png 0 10", "a picture of zero width"},
+                                         BadLine{"a.png wide 10", "a width that is not a number"},
+                                         BadLine{"a.mp3 0.1 0.2", "a sound without its kind word"},
+                                         BadLine{"a.mp3 sound 0.5 0.2", "a sound whose range is reversed"},
+                                         BadLine{"a.plist", "a property list without its kind word"},
+                                         BadLine{"a.gif 10 10", "an unknown file type"},
+                                         BadLine{"a.png 10 10 extra", "a trailing field"},
+                                         BadLine{"ok.png 1 1", "a name listed twice"}));
 
 TEST(AssetManifest, LoadOfMissingFileSaysWhichFile) {
     std::string error;

@@ -8,8 +8,12 @@
 namespace asset_tests {
 
 // Where the build put the generated assets and where the manifest they must match lives.
-inline std::string assetsDir() { return TRIX_TEST_ASSETS_DIR; }
-inline std::string assetPath(const std::string& name) { return assetsDir() + "/" + name; }
+inline std::string assetsDir() {
+    return TRIX_TEST_ASSETS_DIR;
+}
+inline std::string assetPath(const std::string& name) {
+    return assetsDir() + "/" + name;
+}
 
 inline const assetgen::AssetManifest& manifest() {
     static const assetgen::AssetManifest loaded = [] {

@@ -42,8 +42,12 @@ bool isInk(const Rgba& p) {
 bool isSolidInk(const Rgba& p) {
     return p.a > 200 && std::abs(p.r - 252) + std::abs(p.g - 248) + std::abs(p.b - 236) > 350;
 }
-bool isRedInk(const Rgba& p) { return isInk(p) && p.r > p.g + 90 && p.r > p.b + 90; }
-bool isDarkInk(const Rgba& p) { return isInk(p) && p.r < 90 && p.g < 90 && p.b < 100; }
+bool isRedInk(const Rgba& p) {
+    return isInk(p) && p.r > p.g + 90 && p.r > p.b + 90;
+}
+bool isDarkInk(const Rgba& p) {
+    return isInk(p) && p.r < 90 && p.g < 90 && p.b < 100;
+}
 
 std::vector<bool> inkMask(const PixelView& view, Box box) {
     std::vector<bool> mask;
@@ -161,7 +165,8 @@ TEST(CardFaces, RedSuitsAreRedAndBlackSuitsNearBlack) {
 TEST(CardFaces, SuitsDifferInOutlineNotOnlyInColour) {
     // Colour-blind players tell the suits apart by shape: compare the ink outlines of the fives.
     std::array<std::vector<bool>, 4> masks;
-    for (std::size_t i = 0; i < kSuits.size(); ++i) masks[i] = inkMask(loadCard("normal", kSuits[i], 5), kPipArea);
+    for (std::size_t i = 0; i < kSuits.size(); ++i)
+        masks[i] = inkMask(loadCard("normal", kSuits[i], 5), kPipArea);
     for (std::size_t a = 0; a < masks.size(); ++a) {
         for (std::size_t b = a + 1; b < masks.size(); ++b) {
             // Clubs and spades, the closest pair, differ in about a fifth of their ink at this size.

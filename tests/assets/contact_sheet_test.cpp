@@ -18,7 +18,8 @@ TEST(ContactSheet, LaysEveryPictureOutOnceWithoutOverlap) {
     auto sheet = ContactSheet::compose(asset_tests::manifest(), asset_tests::assetsDir(), error);
     ASSERT_TRUE(sheet) << error;
     int pictures = 0;
-    for (const auto& entry : asset_tests::manifest().entries()) pictures += entry.kind == AssetManifest::Kind::Picture;
+    for (const auto& entry : asset_tests::manifest().entries())
+        pictures += entry.kind == AssetManifest::Kind::Picture;
     ASSERT_EQ(static_cast<int>(sheet->tiles.size()), pictures);
     const auto& tiles = sheet->tiles;
     for (std::size_t i = 0; i < tiles.size(); ++i) {
@@ -27,8 +28,8 @@ TEST(ContactSheet, LaysEveryPictureOutOnceWithoutOverlap) {
         EXPECT_LE(a.y + a.height, sheet->canvas.height()) << a.name;
         for (std::size_t j = i + 1; j < tiles.size(); ++j) {
             const auto& b = tiles[j];
-            const bool apart =
-                a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+            const bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                               b.y + b.height <= a.y;
             EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
         }
     }
@@ -60,7 +61,8 @@ TEST(ContactSheet, MissingPictureIsReportedByName) {
 
 TEST(ContactSheet, RenderWritesADecodablePng) {
     std::string error;
-    const auto manifest = AssetManifest::parse("cards/normal/h2.png 100 140\ncards/card_back.png 100 140\n", error);
+    const auto manifest =
+        AssetManifest::parse("cards/normal/h2.png 100 140\ncards/card_back.png 100 140\n", error);
     ASSERT_TRUE(manifest) << error;
     const std::string out = testing::TempDir() + "/contact_sheet_test.png";
     ASSERT_TRUE(ContactSheet::render(*manifest, asset_tests::assetsDir(), out, error)) << error;

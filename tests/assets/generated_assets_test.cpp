@@ -13,9 +13,9 @@
 
 namespace {
 
-using assetgen::AssetManifest;
 using asset_tests::assetPath;
 using asset_tests::manifest;
+using assetgen::AssetManifest;
 
 TEST(GeneratedAssets, ManifestListsEveryGroupOfTheGame) {
     // A manifest that lost its lines would make every other check here pass vacuously.

@@ -2,11 +2,10 @@
 // step of the turning wheel, lying inside the sheet without overlapping.
 #include <gtest/gtest.h>
 
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -38,9 +37,10 @@ pugi::xml_node valueOf(const pugi::xml_node& dict, const char* key) {
 }
 
 class IndicatorSheet : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        const auto result = document_.load_file(asset_tests::assetPath("extensions/c_indicator.plist").c_str());
+        const auto result =
+            document_.load_file(asset_tests::assetPath("extensions/c_indicator.plist").c_str());
         ASSERT_TRUE(result) << result.description();
         root_ = document_.child("plist").child("dict");
         ASSERT_TRUE(root_);

@@ -8,7 +8,7 @@ namespace asset_tests {
 
 // Decodes a whole MPEG audio file with libmpg123, as the game's sound player will.
 class Mp3Decoder {
-public:
+  public:
     struct Audio {
         long sampleRate = 0;
         int channels = 0;

@@ -17,8 +17,8 @@ using assetgen::SoundSynth;
 std::vector<float> sine(double frequency, double seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * SoundSynth::kSampleRate));
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<float>(
-            0.5 * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / SoundSynth::kSampleRate));
+        samples[i] = static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * frequency *
+                                                       static_cast<double>(i) / SoundSynth::kSampleRate));
     }
     return samples;
 }

@@ -8,7 +8,9 @@ namespace {
 
 using assetgen::PipLayout;
 
-bool near(double a, double b) { return std::abs(a - b) < 1e-9; }
+bool near(double a, double b) {
+    return std::abs(a - b) < 1e-9;
+}
 
 class PipLayoutOfValue : public testing::TestWithParam<int> {};
 
@@ -49,7 +51,8 @@ TEST_P(SymmetricPipLayout, ReadsTheSameWhenTheCardIsTurnedAround) {
         EXPECT_EQ(pip.upsideDown, pip.y > 0.5);
         int partners = 0;
         for (const auto& other : pips) {
-            partners += near(other.x, 1 - pip.x) && near(other.y, 1 - pip.y) && other.upsideDown != pip.upsideDown;
+            partners +=
+                near(other.x, 1 - pip.x) && near(other.y, 1 - pip.y) && other.upsideDown != pip.upsideDown;
         }
         EXPECT_EQ(partners, 1) << "pip at " << pip.x << ", " << pip.y;
     }

@@ -19,7 +19,8 @@ std::optional<PixelView> PixelView::load(const std::string& path) {
 }
 
 Rgba PixelView::at(int x, int y) const {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data_ + static_cast<std::ptrdiff_t>(y) * stride_);
     const std::uint32_t v = row[x];
     const int a = static_cast<int>(v >> 24);
     if (a == 0) return {};

@@ -16,7 +16,7 @@ struct Rgba {
 
 // Read access to the pixels of a decoded PNG, with colours un-premultiplied.
 class PixelView {
-public:
+  public:
     explicit PixelView(assetgen::Canvas canvas);
     static std::optional<PixelView> load(const std::string& path);
 
@@ -27,7 +27,7 @@ public:
     double meanLuminance() const;
     double meanSaturation() const;
 
-private:
+  private:
     assetgen::Canvas canvas_;
     const unsigned char* data_ = nullptr;
     int stride_ = 0;

@@ -34,7 +34,8 @@ std::optional<AssetManifest> AssetManifest::parse(const std::string& text, std::
         if (endsWith(entry.name, ".png")) {
             entry.kind = Kind::Picture;
             std::istringstream size(second);
-            if (!(size >> entry.width) || !(fields >> entry.height) || entry.width <= 0 || entry.height <= 0) {
+            if (!(size >> entry.width) || !(fields >> entry.height) || entry.width <= 0 ||
+                entry.height <= 0) {
                 error = lineError(lineNumber, "a picture needs a positive width and height");
                 return std::nullopt;
             }

@@ -13,7 +13,7 @@ namespace assetgen {
 //   <name> plist                       an XML property list
 // Blank lines and lines starting with '#' are ignored.
 class AssetManifest {
-public:
+  public:
     enum class Kind { Picture, Sound, PropertyList };
 
     struct Entry {
@@ -33,7 +33,7 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     const Entry* find(const std::string& name) const;
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

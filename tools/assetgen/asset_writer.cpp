@@ -15,7 +15,9 @@ namespace assetgen {
 AssetWriter::AssetWriter(std::string root)
     : root_(std::move(root)), maxPending_(std::max(2u, std::min(8u, std::thread::hardware_concurrency()))) {}
 
-AssetWriter::~AssetWriter() { finish(); }
+AssetWriter::~AssetWriter() {
+    finish();
+}
 
 bool AssetWriter::prepare(const std::string& name) {
     std::error_code error;

@@ -13,7 +13,7 @@ namespace assetgen {
 // list of names written so that the run can be checked against the manifest. PNG encoding, the
 // slow part of the run, happens on worker threads, each on its own copy of the picture.
 class AssetWriter {
-public:
+  public:
     explicit AssetWriter(std::string root);
     ~AssetWriter();
     AssetWriter(const AssetWriter&) = delete;
@@ -29,7 +29,7 @@ public:
     bool ok() const { return ok_; }
     const std::string& root() const { return root_; }
 
-private:
+  private:
     struct Pending {
         std::string name;
         std::future<bool> done;

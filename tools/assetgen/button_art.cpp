@@ -87,8 +87,8 @@ Canvas pill(int w, int h, Colour colour) {
     const double bw = w - 2 * m;
     const double bh = h - 2 * m;
     Shapes::softShadow(cr, x, y, bw, bh, bh / 2, m, 0.5);
-    Shapes::gradientBox(cr, x, y, bw, bh, bh / 2, colour.lighter(0.18), colour.darker(0.78), colour.darker(0.55),
-                        2.0);
+    Shapes::gradientBox(cr, x, y, bw, bh, bh / 2, colour.lighter(0.18), colour.darker(0.78),
+                        colour.darker(0.55), 2.0);
     Shapes::gloss(cr, x, y, bw, bh, bh / 2, 0.45);
     return canvas;
 }
@@ -168,7 +168,8 @@ Canvas toggleSwitch(bool on) {
     const double h = kH - 16;
     const Colour track = on ? Colour::rgb(46, 170, 90) : Colour::rgb(170, 172, 178);
     Shapes::softShadow(cr, x, y, w, h, h / 2, 4, 0.35);
-    Shapes::gradientBox(cr, x, y, w, h, h / 2, track.darker(0.85), track.lighter(0.1), track.darker(0.6), 1.5);
+    Shapes::gradientBox(cr, x, y, w, h, h / 2, track.darker(0.85), track.lighter(0.1), track.darker(0.6),
+                        1.5);
     // A mark on the free side of the track: a bar for on, a ring for off.
     palette::kWhite.use(cr);
     cairo_set_line_width(cr, 3);

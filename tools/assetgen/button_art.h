@@ -8,10 +8,10 @@ namespace assetgen {
 // the table screen, the dialog buttons, the main menu's game buttons in English and Arabic, the
 // arrows and items of the menu, the contract buttons and the training picker's tiles.
 class ButtonArt {
-public:
+  public:
     static void write(AssetWriter& writer);
 
-private:
+  private:
     static void tableButtons(AssetWriter& writer);
     static void dialogButtons(AssetWriter& writer);
     static void menuButtons(AssetWriter& writer);

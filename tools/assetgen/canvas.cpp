@@ -13,7 +13,9 @@ Canvas::Canvas(cairo_surface_t* adopted)
       surface_(adopted),
       cr_(cairo_create(adopted)) {}
 
-Canvas::~Canvas() { release(); }
+Canvas::~Canvas() {
+    release();
+}
 
 Canvas::Canvas(Canvas&& other) noexcept
     : width_(other.width_),

@@ -9,7 +9,7 @@ namespace assetgen {
 
 // One ARGB picture with its drawing context; owns both and frees them when it goes.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(Canvas&& other) noexcept;
@@ -29,7 +29,7 @@ public:
     Canvas copy() const;
     bool savePng(const std::string& path) const;
 
-private:
+  private:
     explicit Canvas(cairo_surface_t* adopted);
     void release();
 

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // Writes the 52 faces, the back and the 52 small cards of the last-round box.
 class CardArt {
-public:
+  public:
     static void write(AssetWriter& writer);
 };
 

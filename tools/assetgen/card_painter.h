@@ -12,7 +12,7 @@ namespace assetgen {
 // The playing cards: faces with corner indices in both corners, pips laid out as on a printed card,
 // court pictures and a large Ace; the patterned back; and the small cards of the last-round box.
 class CardPainter {
-public:
+  public:
     static constexpr int kWidth = 100;
     static constexpr int kHeight = 140;
 
@@ -25,7 +25,7 @@ public:
     // "A", "2".."10", "J", "Q", "K".
     static std::string rankText(int value);
 
-private:
+  private:
     static void cardBody(cairo_t* cr, double w, double h, double radius);
     static void cornerIndex(cairo_t* cr, Suit suit, int value);
     static void pips(cairo_t* cr, Suit suit, int value);

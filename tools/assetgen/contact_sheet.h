@@ -12,7 +12,7 @@ namespace assetgen {
 // Lays every picture of the manifest out on one large PNG with its name under it, so that the whole
 // set can be looked over at once. Small pictures keep their real size; large ones are scaled down.
 class ContactSheet {
-public:
+  public:
     static constexpr int kDefaultWidth = 2400;
 
     struct Tile {
@@ -31,8 +31,8 @@ public:
     // Reads the pictures from assetsDir; fails (with error set) when one is missing or unreadable.
     static std::optional<Sheet> compose(const AssetManifest& manifest, const std::string& assetsDir,
                                         std::string& error, int sheetWidth = kDefaultWidth);
-    static bool render(const AssetManifest& manifest, const std::string& assetsDir, const std::string& outPath,
-                       std::string& error);
+    static bool render(const AssetManifest& manifest, const std::string& assetsDir,
+                       const std::string& outPath, std::string& error);
 };
 
 }  // namespace assetgen

@@ -104,8 +104,8 @@ void Emblem::contract(cairo_t* cr, Contract contract, double cx, double cy, doub
             for (int column = 0; column < 4; ++column) {
                 for (int row = 0; row < 3; ++row) {
                     const char* rank = row == 0 ? "Q" : (row == 1 ? "J" : "10");
-                    miniCard(cr, cx + (column - 1.5) * s * 0.235, cy + (row - 1) * s * 0.2, s * 0.21,
-                             s * 0.3, 0, rank, column);
+                    miniCard(cr, cx + (column - 1.5) * s * 0.235, cy + (row - 1) * s * 0.2, s * 0.21, s * 0.3,
+                             0, rank, column);
                 }
             }
             break;
@@ -171,7 +171,8 @@ void Emblem::person(cairo_t* cr, double cx, double cy, double size) {
     cairo_new_sub_path(cr);
     cairo_move_to(cr, cx - s * 0.38, cy + s * 0.44);
     cairo_curve_to(cr, cx - s * 0.38, cy + s * 0.1, cx - s * 0.2, cy + s * 0.05, cx, cy + s * 0.05);
-    cairo_curve_to(cr, cx + s * 0.2, cy + s * 0.05, cx + s * 0.38, cy + s * 0.1, cx + s * 0.38, cy + s * 0.44);
+    cairo_curve_to(cr, cx + s * 0.2, cy + s * 0.05, cx + s * 0.38, cy + s * 0.1, cx + s * 0.38,
+                   cy + s * 0.44);
     cairo_close_path(cr);
 }
 

@@ -7,10 +7,10 @@ namespace assetgen {
 // Writes the small pictures: contract badges, last-suit marks, doubling toggles and marks, the seat's
 // avatar block, the leaderboard crowns, the profile's frames and medallions, and the two logos.
 class IconArt {
-public:
+  public:
     static void write(AssetWriter& writer);
 
-private:
+  private:
     static void tableIcons(AssetWriter& writer);
     static void doubling(AssetWriter& writer);
     static void seatBlock(AssetWriter& writer);

@@ -55,7 +55,8 @@ std::string IndicatorArt::propertyList() {
         xml += "      <key>frame</key><string>" + rect(x, y, kFrameSize, kFrameSize) + "</string>\n";
         xml += "      <key>offset</key><string>{0,0}</string>\n";
         xml += "      <key>rotated</key><false/>\n";
-        xml += "      <key>sourceColorRect</key><string>" + rect(0, 0, kFrameSize, kFrameSize) + "</string>\n";
+        xml +=
+            "      <key>sourceColorRect</key><string>" + rect(0, 0, kFrameSize, kFrameSize) + "</string>\n";
         xml += "      <key>sourceSize</key><string>{" + std::to_string(kFrameSize) + "," +
                std::to_string(kFrameSize) + "}</string>\n";
         xml += "    </dict>\n";

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // Writes the dialog panels and the ruled tables of the score sheet and the leaderboard.
 class PanelArt {
-public:
+  public:
     static void write(AssetWriter& writer);
 };
 

@@ -8,7 +8,7 @@ namespace assetgen {
 // rows from the top (0) to the bottom (1) of the pip area. Pips in the lower half stand upside down,
 // so that the card reads the same both ways up.
 class PipLayout {
-public:
+  public:
     struct Pip {
         double x = 0;  // 0 left column, 0.5 centre, 1 right
         double y = 0;  // 0 top row, 1 bottom row

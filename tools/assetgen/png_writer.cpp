@@ -22,7 +22,8 @@ std::vector<unsigned char> straightRgba(const Canvas& canvas) {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(canvas.width()) * canvas.height() * 4);
     std::size_t out = 0;
     for (int y = 0; y < canvas.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < canvas.width(); ++x) {
             const std::uint32_t v = row[x];
             const std::uint32_t a = v >> 24;
@@ -61,9 +62,9 @@ bool PngWriter::write(const Canvas& canvas, const std::string& path, int compres
     }
     png_init_io(png, file.get());
     png_set_compression_level(png, compressionLevel);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()), static_cast<png_uint_32>(canvas.height()),
-                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(canvas.width()),
+                 static_cast<png_uint_32>(canvas.height()), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, const_cast<png_bytepp>(rows.data()));
     png_write_end(png, nullptr);

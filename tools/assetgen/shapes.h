@@ -8,7 +8,7 @@ namespace assetgen {
 
 // Paths and fills shared by the pictures: rounded boxes, soft shadows, gloss, stars, crowns.
 class Shapes {
-public:
+  public:
     static void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
     // A blurred dark silhouette of a rounded box, offset down, drawn before the box itself.
     static void softShadow(cairo_t* cr, double x, double y, double w, double h, double radius, double spread,

@@ -6,7 +6,7 @@ namespace assetgen {
 
 // Writes the six sound effects, synthesized and encoded as MPEG audio.
 class SoundArt {
-public:
+  public:
     static void write(AssetWriter& writer);
 };
 

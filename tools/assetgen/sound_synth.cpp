@@ -17,7 +17,7 @@ std::vector<float> silence(double seconds) {
 
 // A two-pole band-pass filter (the usual biquad), to colour noise into paper and wood sounds.
 class BandPass {
-public:
+  public:
     BandPass(double centre, double q) {
         const double w = kTwoPi * centre / kRate;
         const double alpha = std::sin(w) / (2 * q);
@@ -36,7 +36,7 @@ public:
         return y;
     }
 
-private:
+  private:
     double b0_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
@@ -172,8 +172,7 @@ std::vector<float> SoundSynth::loseJingle() {
         const double frequency = 329.63 * (1 + 0.012 * std::sin(kTwoPi * 5 * t)) - 20 * t;
         phase += kTwoPi * frequency / kRate;
         const double envelope = std::min(1.0, t / 0.02) * std::max(0.0, 1 - t / length);
-        out[first + i] +=
-            static_cast<float>(0.5 * envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
+        out[first + i] += static_cast<float>(0.5 * envelope * (std::sin(phase) + 0.3 * std::sin(2 * phase)));
     }
     normalise(out, 0.8f);
     return out;

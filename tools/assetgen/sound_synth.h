@@ -7,7 +7,7 @@ namespace assetgen {
 // Synthesizes the game's sound effects as mono samples in -1..1 at kSampleRate: two clicks, a card
 // riffle, a card landing, and a winning and a losing jingle. Fixed seeds make every build the same.
 class SoundSynth {
-public:
+  public:
     static constexpr int kSampleRate = 44100;
 
     static std::vector<float> buttonClick();

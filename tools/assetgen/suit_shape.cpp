@@ -97,7 +97,9 @@ void SuitShape::fill(cairo_t* cr, Suit suit, double cx, double cy, double size, 
     cairo_restore(cr);
 }
 
-Colour SuitShape::colour(Suit suit) { return isRed(suit) ? palette::kRedSuit : palette::kBlackSuit; }
+Colour SuitShape::colour(Suit suit) {
+    return isRed(suit) ? palette::kRedSuit : palette::kBlackSuit;
+}
 
 char SuitShape::letter(Suit suit) {
     switch (suit) {

@@ -16,7 +16,7 @@ inline constexpr std::array<Suit, 4> kAllSuits = {Suit::Hearts, Suit::Clubs, Sui
 // a narrow diamond, a pointed spade with a flared stem), so that they differ by shape and not only
 // by colour.
 class SuitShape {
-public:
+  public:
     // Adds the symbol's path, centred at (cx, cy) and `size` tall, to the current path.
     static void path(cairo_t* cr, Suit suit, double cx, double cy, double size);
     // Fills the symbol in its suit colour; upsideDown turns it by 180 degrees about its centre.

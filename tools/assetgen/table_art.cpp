@@ -91,8 +91,8 @@ Canvas lastRoundBox() {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     Shapes::softShadow(cr, 4, 3, kW - 8, kH - 8, 14, 4, 0.45);
-    Shapes::gradientBox(cr, 4, 3, kW - 8, kH - 8, 14, palette::kPanel.lighter(0.4), palette::kPanel.darker(0.93),
-                        palette::kPanelEdge.darker(0.85), 1.5);
+    Shapes::gradientBox(cr, 4, 3, kW - 8, kH - 8, 14, palette::kPanel.lighter(0.4),
+                        palette::kPanel.darker(0.93), palette::kPanelEdge.darker(0.85), 1.5);
     Shapes::roundedRect(cr, 11, 52, kW - 22, kH - 64, 9);
     Colour::rgb(20, 100, 54).use(cr);
     cairo_fill_preserve(cr);
@@ -119,8 +119,8 @@ Canvas scoreboard(int columns) {
     Canvas canvas(kW, kH);
     cairo_t* cr = canvas.cr();
     Shapes::softShadow(cr, 4, 3, kW - 8, kH - 8, 14, 4, 0.45);
-    Shapes::gradientBox(cr, 4, 3, kW - 8, kH - 8, 14, palette::kPanel.lighter(0.4), palette::kPanel.darker(0.95),
-                        palette::kPanelEdge.darker(0.85), 1.5);
+    Shapes::gradientBox(cr, 4, 3, kW - 8, kH - 8, 14, palette::kPanel.lighter(0.4),
+                        palette::kPanel.darker(0.95), palette::kPanelEdge.darker(0.85), 1.5);
     cairo_save(cr);
     Shapes::roundedRect(cr, 4, 3, kW - 8, kH - 8, 14);
     cairo_clip(cr);
@@ -167,8 +167,8 @@ Canvas progressFrame() {
 Canvas progressBar() {
     Canvas canvas(600, 28);
     cairo_t* cr = canvas.cr();
-    Shapes::gradientBox(cr, 1, 1, 598, 26, 13, palette::kGold.lighter(0.35), palette::kGoldDark, palette::kGoldDark,
-                        1);
+    Shapes::gradientBox(cr, 1, 1, 598, 26, 13, palette::kGold.lighter(0.35), palette::kGoldDark,
+                        palette::kGoldDark, 1);
     Shapes::gloss(cr, 1, 1, 598, 26, 13, 0.5);
     return canvas;
 }

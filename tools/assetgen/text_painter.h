@@ -21,7 +21,7 @@ struct TextStyle {
 
 // Sets text with pango, so that Arabic is shaped right to left with joined letters.
 class TextPainter {
-public:
+  public:
     struct Size {
         double width = 0;
         double height = 0;
@@ -37,7 +37,7 @@ public:
     static void drawOutlined(cairo_t* cr, const std::string& text, TextStyle style, double cx, double cy,
                              Colour outline, double outlineWidth, double maxWidth = 0);
 
-private:
+  private:
     static void draw(cairo_t* cr, const std::string& text, TextStyle style, double cx, double cy,
                      double maxWidth, const Colour* outline, double outlineWidth);
 };
