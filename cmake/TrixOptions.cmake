@@ -3,6 +3,11 @@ add_library(trix_options INTERFACE)
 target_compile_options(trix_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
   -Wcast-align -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12 reports overlapping copies inside std::string's own operator+ once it is inlined at -O2
+# and above (a known false positive of the compiler), so that one check is left to other builds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+  target_compile_options(trix_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+endif()
 if(TRIX_WERROR)
   target_compile_options(trix_options INTERFACE -Werror)
 endif()
