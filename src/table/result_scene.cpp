@@ -182,7 +182,12 @@ void ResultScene::viewResult(int mode) {
 
     const int perKingdom = complex ? kComplexRounds : kClassicRounds;
     if (kingdoms >= 1) {
-        const float y0 = std::max(backgroundSize.height - 380, height - 160);
+        // The top row would stick out of a content no taller than the frame (the first kingdom),
+        // cutting its top off; it moves down just enough to show whole.
+        float contentHeight = height;
+        if (auto* rows = getRowArea()) contentHeight = rows->getInnerContainerSize().height;
+        const float y0 = std::min(std::max(backgroundSize.height - 380, height - 160),
+                                  contentHeight - kRowLift - kRowHalfHeight);
         int next = 0;
         for (int k = 0; k < kingdoms && next < rounds; ++k) {
             const float top = y0 - kKingdomSpacing * static_cast<float>(k);
@@ -202,14 +207,14 @@ void ResultScene::addScoreField(float y, RoundScore* score) {
     char picture[32];
     std::snprintf(picture, sizeof picture, "popup/%s.png", score->getTypeName());
     if (auto* contract = engine::Sprite::create(picture)) {
-        contract->setPosition(kRowX0 + 180, y + 30);
+        contract->setPosition(kRowX0 + 180, y + kRowLift);
         rows->addChild(contract, 5);
     }
 
     const auto& s = score->scores;
     auto number = [&](int value, float x) {
         if (auto* label = textLabel(decimal(value), 1, 28, kTextColour)) {
-            label->setPosition(kRowX0 + x, y + 30);
+            label->setPosition(kRowX0 + x, y + kRowLift);
             rows->addChild(label, 5);
         }
     };

@@ -45,6 +45,9 @@ class ResultScene : public engine::LayerColor {
     static constexpr float kRowX0 = 22;
     static constexpr float kRowSpacing = 40;
     static constexpr float kKingdomSpacing = 300;
+    // A row's content lies this far above the row's height, and reaches this far above and below it.
+    static constexpr float kRowLift = 30;
+    static constexpr float kRowHalfHeight = 20;
 
   protected:
     ~ResultScene() override = default;
