@@ -24,7 +24,8 @@ bool HelpScene::init() {
         scroll_->setInnerContainerSize({label.width, label.height + 40});
         scroll_->setTouchEnabled(true);
         scroll_->setPosition(visibleSize_.width / 2 - label.width / 2, origin_.y + 100);
-        text_->setPosition(label.width / 2, (label.height + 40) / 2 + 20);
+        // The container is never narrower than the view, so the text is centred in what it got.
+        text_->setPosition(scroll_->getInnerContainerSize().width / 2, (label.height + 40) / 2 + 20);
         scroll_->addChild(text_, 0);
         addChild(scroll_, 1);
     }

@@ -1,0 +1,200 @@
+// The settings dialog: its frame and rows laid out from the panel's size, the switches' initial
+// states and what they store, the language button, sign-out and the way to the help page.
+
+#include "shell/settings_popup.h"
+
+#include "engine/core/user_default.h"
+#include "engine/gfx/button.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/menu_item_toggle.h"
+#include "services/app_service.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "shell/help_scene.h"
+#include "shell/menu_scene.h"
+#include "shell_test_support.h"
+
+namespace shell_test {
+namespace {
+
+class SettingsPopupTest : public ShellTest {
+  protected:
+    // The menu with its settings dialog open, as a press of the settings item opens it.
+    SettingsPopup* openSettings() {
+        menu_ = show(MenuScene::create());
+        tap(menu_->getItemMenu(MenuScene::kSettingsTag)->getChildren().front());
+        return findChild<SettingsPopup>(menu_);
+    }
+    MenuScene* menu_ = nullptr;
+};
+
+const engine::Label* labelWithText(const engine::Node* parent, const std::string& text) {
+    std::vector<engine::Label*> labels;
+    collectChildren(parent, labels);
+    for (const engine::Label* label : labels) {
+        if (label->getString() == text) return label;
+    }
+    return nullptr;
+}
+
+TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    const engine::Size panel = imageSize("popup/bg_settings.png");
+    const engine::Size close = imageSize("Buttons/btn_close.png");
+    const float pw = panel.width, ph = panel.height;
+    const float left = (1280 - pw) / 2, bottom = (800 - ph) / 2;
+    EXPECT_EQ(popup->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(popup->getContentSize(), engine::Size(1280, 800));
+    expectLayout({
+        {"panel", popup->getPanel(), {640, 400}, 2},
+        {"title",
+         popup->getChildByTag(MenuDialog::kTitleTag),
+         {640, bottom + ph * 6 / 7},
+         3,
+         MenuDialog::kTitleTag},
+        {"close item",
+         popup->getCloseItem(),
+         {left + pw - close.width / 2 - 20, bottom + ph - close.height / 2 - 20},
+         0},
+        {"close menu", popup->getCloseItem()->getParent(), {0, 0}, 3},
+        {"music label", labelWithText(popup, getString4Key("music")), {left + pw / 3, 520}, 3},
+        {"sound switch", popup->getSoundSwitch(), {left + 2 * pw / 3 + 20, 520}, 0},
+        {"sound menu",
+         popup->getChildByTag(SettingsPopup::kSoundMenuTag),
+         {0, 0},
+         10,
+         SettingsPopup::kSoundMenuTag},
+        {"notifications label",
+         labelWithText(popup, getString4Key("notifications")),
+         {left + pw / 3, 420},
+         3},
+        {"notification switch", popup->getNotifySwitch(), {left + 2 * pw / 3 + 20, 420}, 0},
+        {"notification menu",
+         popup->getChildByTag(SettingsPopup::kNotifyMenuTag),
+         {0, 0},
+         10,
+         SettingsPopup::kNotifyMenuTag},
+        {"language label", labelWithText(popup, getString4Key("language")), {left + pw / 3, 310}, 3},
+        {"language button",
+         popup->getLanguageButton(),
+         {left + 2 * pw / 3, 300},
+         7,
+         SettingsPopup::kLanguageTag},
+        {"log-out button", popup->getLogoutButton(), {left + pw / 3 - 20, 180}, 7},
+        {"help button", popup->getHelpButton(), {left + 2 * pw / 3 + 20, 180}, 8},
+        {"privacy label", labelWithText(popup, "Privacy Policy."), {640, bottom + 30}, 3},
+    });
+    // The dimming layer under the panel.
+    const auto* dim = dynamic_cast<const engine::LayerColor*>(popup->getChildren().front());
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getLocalZOrder(), 1);
+    EXPECT_EQ(dim->getFillColor(), engine::Color4B(0, 0, 0, 50));
+    EXPECT_EQ(popup->getLogoutButton()->getTitleText(), getString4Key("r_log_out"));
+    EXPECT_EQ(popup->getLanguageButton()->getTitleText(), getString4Key("english"));
+}
+
+TEST_F(SettingsPopupTest, SwitchesStartFromTheStoredSettings) {
+    struct Case {
+        bool muted;
+        bool notification;
+        std::size_t soundIndex;
+        std::size_t notifyIndex;
+    };
+    for (const Case c : {Case{false, false, 0, 1}, Case{true, true, 1, 0}}) {
+        engine::UserDefault::setBool("isMute", c.muted);
+        engine::UserDefault::setBool("Notification", c.notification);
+        SettingsPopup* popup = openSettings();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->getSoundSwitch()->getSelectedIndex(), c.soundIndex);
+        EXPECT_EQ(popup->getNotifySwitch()->getSelectedIndex(), c.notifyIndex);
+    }
+}
+
+TEST_F(SettingsPopupTest, SoundOffPlaysTheCheckOnceAndSoundOnPlaysNothing) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    sound_.events.clear();
+    tap(popup->getSoundSwitch());
+    EXPECT_TRUE(AppService::isMuteVolume());
+    EXPECT_EQ(popup->getSoundSwitch()->getSelectedIndex(), 1u);
+    EXPECT_EQ(sound_.plays("sounds/check.mp3"), 1);
+    sound_.events.clear();
+    tap(popup->getSoundSwitch());
+    EXPECT_FALSE(AppService::isMuteVolume());
+    EXPECT_EQ(popup->getSoundSwitch()->getSelectedIndex(), 0u);
+    EXPECT_TRUE(sound_.events.empty()) << "the press was made while muted";
+}
+
+TEST_F(SettingsPopupTest, NotificationSwitchStoresItsState) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    tap(popup->getNotifySwitch());  // off (1) -> on (0)
+    EXPECT_TRUE(engine::UserDefault::getBool("Notification"));
+    tap(popup->getNotifySwitch());
+    EXPECT_FALSE(engine::UserDefault::getBool("Notification"));
+}
+
+TEST_F(SettingsPopupTest, LanguageButtonRelabelsOnlyItselfAndTheDialogStaysOpen) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    const std::string englishTitle = popup->getChildByTag<engine::Label>(MenuDialog::kTitleTag)->getString();
+    tap(popup->getLanguageButton());
+    EXPECT_EQ(engine::UserDefault::getInt("Language"), 1);
+    EXPECT_EQ(popup->getLanguageButton()->getTitleText(), getString4Key("arabic"));
+    EXPECT_EQ(popup->getLanguageButton()->getTitleLabel()->getFontFile(), getFont(0))
+        << "the name in its own script";
+    EXPECT_EQ(popup->getChildByTag<engine::Label>(MenuDialog::kTitleTag)->getString(), englishTitle);
+    EXPECT_EQ(menu_->getModeLabel()->getString(), "Kingdom, solo")
+        << "the menu keeps its texts until rebuilt";
+    EXPECT_EQ(findChild<SettingsPopup>(menu_), popup);
+    tap(popup->getLanguageButton());
+    EXPECT_EQ(engine::UserDefault::getInt("Language"), 0);
+    EXPECT_EQ(popup->getLanguageButton()->getTitleText(), "English");
+}
+
+TEST_F(SettingsPopupTest, LogOutSignsOutAndTheMenuLocksExpertAgain) {
+    signIn(300);
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(menu_->getGameButton(MenuScene::kExpertTag)->isEnabled() ==
+                false);  // disabled under the dialog
+    tap(popup->getLogoutButton());
+    EXPECT_EQ(findChild<SettingsPopup>(menu_), nullptr);
+    EXPECT_EQ(java_.count("nativeLogOut"), 1);
+    EXPECT_FALSE(Firebase::isLogined());
+    EXPECT_EQ(Game::points, 0);
+    EXPECT_TRUE(menu_->isEnabled());
+    EXPECT_FALSE(menu_->getGameButton(MenuScene::kExpertTag)->isEnabled());
+    EXPECT_TRUE(menu_->getButtonPanel()->getChildByTag(MenuScene::kPointsNoticeTag)->isVisible());
+}
+
+TEST_F(SettingsPopupTest, HelpButtonClosesTheDialogAndOpensTheHelpPage) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    tap(popup->getHelpButton());
+    EXPECT_EQ(findChild<SettingsPopup>(menu_), nullptr);
+    auto* help = findChild<HelpScene>(menu_);
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getLocalZOrder(), MenuScene::kDialogDepth);
+    EXPECT_FALSE(menu_->isEnabled());
+    tap(help->getCloseItem());
+    EXPECT_EQ(findChild<HelpScene>(menu_), nullptr);
+    EXPECT_TRUE(menu_->isEnabled());
+}
+
+TEST_F(SettingsPopupTest, TapsOutsideItsButtonsNeverReachTheMenuBehind) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    // Where the training button lies under the dialog.
+    tapAt({320, 400});
+    EXPECT_EQ(findChild<SettingsPopup>(menu_), popup);
+    EXPECT_FALSE(director().isSceneChangePending());
+    EXPECT_EQ(Game::gameMode, 0);
+}
+
+}  // namespace
+}  // namespace shell_test
