@@ -233,15 +233,30 @@ Canvas arrow(bool pointsRight) {
     return canvas;
 }
 
-Canvas modeItem() {
-    Canvas canvas = pill(300, 90, palette::kTextBlue);
+// The mode and help items of the main menu: a pill whose label the menu draws 50 units off the
+// item's centre, towards the side away from the icon (right of it for mode, left for help).
+Canvas menuPill(bool iconOnLeft, const Glyph& icon) {
+    constexpr int kW = 400;
+    constexpr int kH = 110;
+    Canvas canvas = pill(kW, kH, palette::kTextBlue);
     cairo_t* cr = canvas.cr();
-    // Two curved arrows chasing each other: the item steps through the game modes.
-    const double cx = 52;
-    const double cy = 42;
-    const double r = 17;
+    const double cx = iconOnLeft ? 62 : kW - 62;
+    const double cy = kH / 2.0 - 4;
+    Shapes::circle(cr, cx, cy, 34);
     palette::kWhite.use(cr);
-    cairo_set_line_width(cr, 4.5);
+    cairo_fill_preserve(cr);
+    palette::kGold.use(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    icon(cr, cx, cy, 56);
+    return canvas;
+}
+
+// Two curved arrows chasing each other: the item steps through the game modes.
+const Glyph kCycle = [](cairo_t* cr, double cx, double cy, double s) {
+    const double r = s * 0.3;
+    palette::kTextBlue.use(cr);
+    cairo_set_line_width(cr, s * 0.08);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 2; ++i) {
         const double start = i * std::numbers::pi + 0.35;
@@ -252,14 +267,14 @@ Canvas modeItem() {
         const double tipX = cx + r * std::cos(end);
         const double tipY = cy + r * std::sin(end);
         const double tangent = end + std::numbers::pi / 2;
-        cairo_move_to(cr, tipX + 8 * std::cos(tangent), tipY + 8 * std::sin(tangent));
-        cairo_line_to(cr, tipX + 7 * std::cos(tangent - 2.4), tipY + 7 * std::sin(tangent - 2.4));
-        cairo_line_to(cr, tipX + 7 * std::cos(tangent + 2.4), tipY + 7 * std::sin(tangent + 2.4));
+        const double head = s * 0.13;
+        cairo_move_to(cr, tipX + head * std::cos(tangent), tipY + head * std::sin(tangent));
+        cairo_line_to(cr, tipX + head * std::cos(tangent - 2.4), tipY + head * std::sin(tangent - 2.4));
+        cairo_line_to(cr, tipX + head * std::cos(tangent + 2.4), tipY + head * std::sin(tangent + 2.4));
         cairo_close_path(cr);
         cairo_fill(cr);
     }
-    return canvas;
-}
+};
 
 // One of the three game buttons of the main menu, with the game's name in the picture.
 Canvas gameButton(int kind, bool arabic) {
@@ -442,11 +457,11 @@ void ButtonArt::menuButtons(AssetWriter& writer) {
     const Canvas next = arrow(true);
     writer.png("Buttons/next.png", next);
     writer.png("Buttons/next_p.png", PictureFilter::pressed(next));
-    const Canvas mode = modeItem();
+    const Canvas mode = menuPill(true, kCycle);
     writer.png("Buttons/mode.png", mode);
     writer.png("Buttons/mode_s.png", PictureFilter::pressed(mode));
     const Colour ring = palette::kGold;
-    const Canvas help = roundButton(110, kHelp, ring);
+    const Canvas help = menuPill(false, kHelp);
     writer.png("Buttons/help.png", help);
     writer.png("Buttons/help_s.png", PictureFilter::pressed(help));
     writer.png("Buttons/user.png", roundButton(110, kPerson, ring));
