@@ -1,0 +1,180 @@
+// The leave-game confirmation: its frame from the panel's size, and what yes, no and the close
+// button ask of the table screen.
+
+#include "table/close_popup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/gfx/button.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/layer.h"
+#include "engine/gfx/layer_color.h"
+#include "engine/gfx/menu.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/sprite.h"
+#include "flow/game_controller.h"
+#include "services/language_manager.h"
+#include "table/table_screen.h"
+#include "table/table_test_support.h"
+
+namespace {
+
+class FakeTable : public TableScreen {
+  public:
+    engine::RefPtr<GameController> controller{GameController::create()};
+    std::vector<std::string> calls;
+    // The sound effects already asked for when the table was called, to check the order.
+    const RecordedSounds* sounds = nullptr;
+    std::size_t soundsAtCall = 0;
+    void setEnabled(bool enable) override { record(enable ? "setEnabled 1" : "setEnabled 0"); }
+    GameController* getController() override { return controller.get(); }
+    void newRound() override { record("newRound"); }
+    void onBack() override { record("onBack"); }
+    void back() override { record("back"); }
+    void backMainMenu() override { record("backMainMenu"); }
+    engine::Scene* createGameScene(int) override { return nullptr; }
+
+  private:
+    void record(std::string call) {
+        calls.push_back(std::move(call));
+        if (sounds) soundsAtCall = sounds->effects.size();
+    }
+};
+
+const engine::Color4B kBlue(15, 115, 195, 255);
+
+class ClosePopupTest : public TableTest {
+  protected:
+    void SetUp() override {
+        TableTest::SetUp();
+        table.sounds = &sounds;
+        host = engine::Layer::create();
+        showOnEmptyScene(host);
+    }
+    ClosePopup* openPopup() {
+        auto* popup = ClosePopup::create();
+        popup->setScreen(&table);
+        host->addChild(popup, 3001, 3001);
+        return popup;
+    }
+    static engine::Sprite* panel(ClosePopup* popup) {
+        for (auto* child : popup->getChildren()) {
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child)) return sprite;
+        }
+        return nullptr;
+    }
+    static engine::MenuItemImage* closeItem(ClosePopup* popup) {
+        for (auto* child : popup->getChildren()) {
+            if (auto* menu = dynamic_cast<engine::Menu*>(child)) {
+                return dynamic_cast<engine::MenuItemImage*>(menu->getChildren().front());
+            }
+        }
+        return nullptr;
+    }
+
+    FakeTable table;
+    engine::Layer* host = nullptr;
+};
+
+TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
+    const engine::Size p = pictureSize("popup/bg_s.png");
+    const engine::Size close = pictureSize("Buttons/btn_close.png");
+    const engine::Size red = pictureSize("Buttons/btn_red.png");
+    ASSERT_GT(p.width, 0);
+    ClosePopup* popup = openPopup();
+    const float left = (1280 - p.width) / 2, bottom = (800 - p.height) / 2;
+
+    EXPECT_EQ(popup->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_EQ(popup->getContentSize(), engine::Size(1280, 800));
+
+    engine::LayerColor* dim = nullptr;
+    for (auto* child : popup->getChildren()) {
+        if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) dim = layer;
+    }
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getLocalZOrder(), 1);
+    EXPECT_EQ(dim->getFillColor(), engine::Color4B(0, 0, 0, 50));
+    EXPECT_EQ(dim->getContentSize(), engine::Size(1280, 800));
+
+    engine::Sprite* frame = panel(popup);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getLocalZOrder(), 2);
+    EXPECT_EQ(frame->getPosition(), engine::Vec2(640, 400));
+
+    auto* title = popup->getChildByTag<engine::Label>(ClosePopup::kTitleTag);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), getString4Key("leave_game"));
+    EXPECT_EQ(title->getFontFile(), getFont(0));
+    EXPECT_EQ(title->getFontSize(), 60);
+    EXPECT_EQ(title->getTextColor(), kBlue);
+    EXPECT_EQ(title->getLocalZOrder(), 3);
+    EXPECT_FLOAT_EQ(title->getPosition().y, bottom + p.height * 5 / 6 - 20);
+
+    auto* closeButton = closeItem(popup);
+    ASSERT_NE(closeButton, nullptr);
+    EXPECT_EQ(closeButton->getParent()->getLocalZOrder(), 3);
+    EXPECT_FLOAT_EQ(closeButton->getPosition().x, left + p.width - close.width / 2 - 20);
+    EXPECT_FLOAT_EQ(closeButton->getPosition().y, bottom + p.height - close.height / 2 - 20);
+
+    auto* message = popup->getChildByTag<engine::Label>(ClosePopup::kMessageTag);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getString(), getString4Key("you_want"));
+    EXPECT_EQ(message->getFontFile(), getFont(2));
+    EXPECT_EQ(message->getFontSize(), 45);
+    EXPECT_EQ(message->getTextColor(), kBlue);
+    EXPECT_EQ(message->getPosition(), engine::Vec2(640, bottom + p.height / 2 - 10));
+
+    struct Red {
+        engine::Button* button;
+        const char* key;
+        int z;
+        float x;  // in the panel's coordinates
+    };
+    for (const Red& r : {Red{popup->getYesButton(), "r_yes", 7, left + p.width / 3 - red.width / 2},
+                         Red{popup->getNoButton(), "r_no", 8, left + 2 * p.width / 3 - red.width / 2}}) {
+        ASSERT_NE(r.button, nullptr) << r.key;
+        EXPECT_EQ(r.button->getParent(), frame);
+        EXPECT_EQ(r.button->getLocalZOrder(), r.z);
+        EXPECT_FLOAT_EQ(r.button->getPosition().x, r.x);
+        EXPECT_FLOAT_EQ(r.button->getPosition().y, p.height / 4);
+        EXPECT_EQ(r.button->getTitleText(), getString4Key(r.key));
+        EXPECT_EQ(r.button->getTitleLabel()->getFontSize(), 45);
+        EXPECT_EQ(r.button->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255));
+    }
+}
+
+struct AnswerCase {
+    const char* name;
+    int button;  // 0 yes, 1 no, 2 close
+    const char* call;
+};
+
+class ClosePopupAnswerTest : public ClosePopupTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ClosePopupAnswerTest, EachAnswerCallsTheTableThenClicksAndCloses) {
+    ClosePopup* popup = openPopup();
+    engine::Node* targets[] = {popup->getYesButton(), popup->getNoButton(), closeItem(popup)};
+    tap(worldCentreOf(targets[GetParam().button]));
+
+    EXPECT_EQ(table.calls, std::vector<std::string>{GetParam().call});
+    EXPECT_EQ(table.soundsAtCall, 0u) << "the table is called before the click";
+    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(host->getChildByTag(3001), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ClosePopupAnswerTest,
+                         ::testing::Values(AnswerCase{"Yes", 0, "back"}, AnswerCase{"No", 1, "setEnabled 1"},
+                                           AnswerCase{"Close", 2, "setEnabled 1"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(ClosePopupTest, BackKeyDoesNothing) {
+    openPopup();
+    pressBack();
+    EXPECT_TRUE(table.calls.empty());
+    EXPECT_NE(host->getChildByTag(3001), nullptr);
+}
+
+}  // namespace
