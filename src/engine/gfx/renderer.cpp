@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -81,6 +82,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& texels, const Aff
     const float tw = static_cast<float>(texture.pixelsWide());
     const float th = static_cast<float>(texture.pixelsHigh());
     if (tw <= 0 || th <= 0 || color.a == 0) return;
+    if (!texelsRotated && copyDirect(texture, texels, nodeToWorld, localRect, color)) return;
     const float u0 = texels.minX() / tw, u1 = texels.maxX() / tw;
     const float v0 = texels.minY() / th, v1 = texels.maxY() / th;
     // Corners of the local rectangle: lower left, lower right, upper right, upper left (y up).
@@ -101,6 +103,7 @@ void Renderer::drawTexture(const Texture& texture, const Rect& texels, const Aff
 
 void Renderer::fillRect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color) {
     if (color.a == 0) return;
+    if (fillDirect(nodeToWorld, localRect, color)) return;
     const Vec2 corners[4] = {{localRect.minX(), localRect.minY()},
                              {localRect.maxX(), localRect.minY()},
                              {localRect.maxX(), localRect.maxY()},
@@ -108,6 +111,72 @@ void Renderer::fillRect(const AffineTransform& nodeToWorld, const Rect& localRec
     std::vector<Vertex> quad;
     for (const Vec2& corner : corners) quad.push_back(Vertex{nodeToWorld.apply(corner), 0, 0, color});
     emitPolygon(nullptr, std::move(quad));
+}
+
+namespace {
+
+// The quad's frame on the window: the local axes in window pixels (y down) and its centre.
+struct WindowFrame {
+    Vec2 xAxis, yAxis, centre;
+};
+
+WindowFrame windowFrame(const AffineTransform& t, const Rect& local, float sx, float sy, float designHeight) {
+    const Vec2 c = t.apply({local.midX(), local.midY()});
+    return {{t.a * sx, -t.b * sy}, {t.c * sx, -t.d * sy}, {c.x * sx, (designHeight - c.y) * sy}};
+}
+
+constexpr float kSquareTolerance = 1e-3f;
+
+// True when the axes are perpendicular and not mirrored: a turn and a scale, which SDL draws itself.
+bool isTurnAndScale(const WindowFrame& f) {
+    const float lx = f.xAxis.length(), ly = f.yAxis.length();
+    if (lx <= 0 || ly <= 0) return false;
+    const float dot = (f.xAxis.x * f.yAxis.x + f.xAxis.y * f.yAxis.y) / (lx * ly);
+    // Local y up must point to the window's "up" of the quad: xAxis turned a quarter anticlockwise.
+    const float up = (f.xAxis.y * f.yAxis.x - f.xAxis.x * f.yAxis.y);
+    return std::fabs(dot) < kSquareTolerance && up > 0;
+}
+
+}  // namespace
+
+bool Renderer::copyDirect(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
+                          const Rect& localRect, Color4B color) {
+    if (!clips_.empty()) return false;
+    const WindowFrame f = windowFrame(nodeToWorld, localRect, scaleX_, scaleY_, designSize_.height);
+    if (!isTurnAndScale(f)) return false;
+    flush();  // keeps the drawing order of batched triangles
+    const float w = f.xAxis.length() * localRect.size.width;
+    const float h = f.yAxis.length() * localRect.size.height;
+    const SDL_FRect dst{f.centre.x - w / 2, f.centre.y - h / 2, w, h};
+    const SDL_Rect src{static_cast<int>(std::lround(texels.minX())), static_cast<int>(std::lround(texels.minY())),
+                       static_cast<int>(std::lround(texels.size.width)),
+                       static_cast<int>(std::lround(texels.size.height))};
+    SDL_Texture* sdl = texture.sdlTexture();
+    SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdl, color.a);
+    const double degrees = std::atan2(f.xAxis.y, f.xAxis.x) * 180.0 / 3.14159265358979323846;
+    const int result = std::fabs(degrees) < 1e-3 ? SDL_RenderCopyF(renderer_, sdl, &src, &dst)
+                                                  : SDL_RenderCopyExF(renderer_, sdl, &src, &dst, degrees, nullptr,
+                                                                      SDL_FLIP_NONE);
+    if (result != 0) ENGINE_LOG_ERROR("Renderer: drawing %s failed: %s", texture.getName().c_str(), SDL_GetError());
+    ++drawCalls_;
+    return true;
+}
+
+bool Renderer::fillDirect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color) {
+    if (!clips_.empty()) return false;
+    const WindowFrame f = windowFrame(nodeToWorld, localRect, scaleX_, scaleY_, designSize_.height);
+    // Only upright rectangles: SDL fills axis-aligned ones.
+    if (!isTurnAndScale(f) || std::fabs(f.xAxis.y) > kSquareTolerance) return false;
+    flush();
+    const float w = f.xAxis.length() * localRect.size.width;
+    const float h = f.yAxis.length() * localRect.size.height;
+    const SDL_FRect rect{f.centre.x - w / 2, f.centre.y - h / 2, w, h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &rect);
+    ++drawCalls_;
+    return true;
 }
 
 void Renderer::fillPolygon(const std::vector<Vec2>& worldPolygon, Color4B color) {

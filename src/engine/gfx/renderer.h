@@ -2,7 +2,8 @@
 // Draws the node tree with SDL's renderer: textured and solid quads placed by a node's world
 // transform, tinted, batched by texture, mapped from design units (origin lower left) onto the
 // window's pixels with independent axis scales, and clipped by convex polygons (the circle of a
-// clipping node, the frame of a scroll view).
+// clipping node, the frame of a scroll view). Quads that are only turned and scaled go through
+// SDL's copy, the rest (clipped, skewed, atlas frames stored turned) through triangles.
 //
 //   renderer.drawTexture(texture, texelRect, nodeToWorld, Rect(0, 0, w, h), Color4B(255, 255, 255, 255));
 
@@ -55,6 +56,11 @@ private:
         Color4B color;
     };
     void emitPolygon(const Texture* texture, std::vector<Vertex> polygon);
+    // Draws an unclipped quad that is only turned and scaled with SDL's own copy, which the
+    // software renderer does far faster than general triangles; false when the quad needs those.
+    bool copyDirect(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
+                    const Rect& localRect, Color4B color);
+    bool fillDirect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color);
     void flush();
 
     SDL_Renderer* renderer_;
