@@ -1,0 +1,149 @@
+// The top ten: its frame, the rows from an answer (last record first, crowns on three, nameless
+// records skipped but counted), and a board closed before its answer.
+
+#include "shell/leaderboard_scene.h"
+
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
+#include "services/firebase.h"
+#include "services/language_manager.h"
+#include "shell/user_scene.h"
+#include "shell_test_support.h"
+
+namespace shell_test {
+namespace {
+
+class LeaderboardSceneTest : public ShellTest {
+  protected:
+    LeaderboardScene* openBoard() {
+        profile_ = show(UserScene::create());
+        profile_->menuTopPlayersCallback(nullptr);
+        return findChild<LeaderboardScene>(profile_);
+    }
+    UserScene* profile_ = nullptr;
+};
+
+int countSprites(const engine::Node* parent, const std::string& picturePart) {
+    int n = 0;
+    for (const engine::Node* child : parent->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() &&
+            sprite->getTexture()->getName().find(picturePart) != std::string::npos)
+            ++n;
+    }
+    return n;
+}
+
+TEST_F(LeaderboardSceneTest, OpensEmptyWithItsFrameAndColumnTitles) {
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(Firebase::leaderboardScene, board);
+    EXPECT_EQ(board->getFillColor().a, 0);
+    const engine::Size panel = imageSize("popup/bg_blank.png");
+    const engine::Size close = imageSize("Buttons/btn_close.png");
+    const float bw = panel.width, bh = panel.height;
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(board, items);
+    ASSERT_EQ(items.size(), 1u);
+    std::vector<LayoutRow> rows = {
+        {"title", board->getChildByTag(LeaderboardScene::kTitleTag), {640, (800 - bh) / 2 + bh * 6 / 7}, 2},
+        {"close item",
+         items[0],
+         {(1280 - bw) / 2 + bw - close.width / 2 - 20, (800 - bh) / 2 + bh - close.height / 2 - 20},
+         0},
+        {"close menu", items[0]->getParent(), {0, 0}, 2},
+    };
+    const char* keys[3] = {"rank", "name", "points"};
+    const float xs[3] = {640 - 350, 640 - 50, 640 + 300};
+    std::vector<engine::Label*> labels;
+    collectChildren(board, labels);
+    for (int i = 0; i < 3; ++i) {
+        const auto it = std::find_if(labels.begin(), labels.end(), [&](engine::Label* l) {
+            return l->getString() == getString4Key(keys[i]);
+        });
+        ASSERT_NE(it, labels.end()) << keys[i];
+        rows.push_back({keys[i], *it, {xs[i], 400 + bh / 4}, 4});
+    }
+    expectLayout(rows);
+    EXPECT_EQ(countSprites(board, "popup/table_top.png"), 1);
+    EXPECT_EQ(countSprites(board, "popup/bg_blank.png"), 1);
+    EXPECT_TRUE(board->getRows().empty());
+}
+
+TEST_F(LeaderboardSceneTest, TenAscendingRecordsListTheLastFirstWithCrownsOnTheTopThree) {
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    std::vector<std::string> names;
+    GameScore scores[10];
+    for (int i = 0; i < 10; ++i) names.push_back("player" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) {
+        scores[i].userName = names[static_cast<std::size_t>(i)].c_str();
+        scores[i].points = 100 * (i + 1);
+    }
+    Firebase::onTopScores(scores, 10);
+    const auto& rows = board->getRows();
+    ASSERT_EQ(rows.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].rank, std::to_string(i + 1));
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].name, "player" + std::to_string(9 - i));
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].points, std::to_string(100 * (10 - i)));
+        EXPECT_FLOAT_EQ(rows[static_cast<std::size_t>(i)].y, 520 - 46.5f * static_cast<float>(i));
+        EXPECT_EQ(rows[static_cast<std::size_t>(i)].crowned, i < 3);
+    }
+    EXPECT_EQ(countSprites(board, "popup/crown1.png"), 1);
+    EXPECT_EQ(countSprites(board, "popup/crown2.png"), 1);
+    EXPECT_EQ(countSprites(board, "popup/crown3.png"), 1);
+}
+
+TEST_F(LeaderboardSceneTest, ANamelessRecordIsSkippedButUsesItsRank) {
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    GameScore scores[3];
+    scores[0].userName = "Amal";
+    scores[0].points = 40;
+    scores[1].userName = "";
+    scores[1].points = 50;
+    scores[2].userName = "Sami";
+    scores[2].points = 123456789;
+    board->onFirebase(scores, 3);
+    const auto& rows = board->getRows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Sami");
+    EXPECT_EQ(rows[0].rank, "1");
+    EXPECT_EQ(rows[0].points, "123456789") << "a long number is shown whole";
+    EXPECT_EQ(rows[1].name, "Amal");
+    EXPECT_EQ(rows[1].rank, "3");
+    EXPECT_FLOAT_EQ(rows[1].y, 520 - 46.5f);
+    EXPECT_TRUE(rows[1].crowned) << "rank 3 still has its crown";
+}
+
+TEST_F(LeaderboardSceneTest, ClosedBeforeTheAnswerItDropsTheAnswer) {
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(board, items);
+    ASSERT_EQ(items.size(), 1u);
+    tap(items[0]);
+    EXPECT_EQ(findChild<LeaderboardScene>(profile_), nullptr);
+    EXPECT_EQ(Firebase::leaderboardScene, nullptr);
+    EXPECT_FALSE(profile_->isPaused());
+    GameScore late[1];
+    late[0].userName = "Late";
+    Firebase::onTopScores(late, 1);  // must not touch the freed board
+    step();
+    std::vector<engine::Label*> labels;
+    collectChildren(profile_, labels);
+    for (const engine::Label* label : labels) EXPECT_NE(label->getString(), "Late");
+}
+
+TEST_F(LeaderboardSceneTest, LeavingTheProfileWithTheBoardOpenUnregistersIt) {
+    ASSERT_NE(openBoard(), nullptr);
+    runScene(engine::Scene::create());
+    EXPECT_EQ(Firebase::leaderboardScene, nullptr);
+}
+
+}  // namespace
+}  // namespace shell_test

@@ -1,0 +1,184 @@
+// The profile screen: its layout from the loaded pictures, the texts it shows for an empty or a
+// full record, the circular avatar, the way to the top ten and back to the menu.
+
+#include "shell/user_scene.h"
+
+#include <fstream>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/user_default.h"
+#include "engine/gfx/button.h"
+#include "engine/gfx/clipping_node.h"
+#include "engine/gfx/label.h"
+#include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/texture.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "shell/leaderboard_scene.h"
+#include "shell/menu_scene.h"
+#include "shell_test_support.h"
+
+namespace shell_test {
+namespace {
+
+class UserSceneTest : public ShellTest {
+  protected:
+    UserScene* openProfile() { return show(UserScene::create()); }
+    std::string text(const UserScene* scene, int tag) {
+        const auto* label = scene->getChildByTag<engine::Label>(tag);
+        return label ? label->getString() : "<missing>";
+    }
+    // Copies a generated picture to a path of the writable folder, as a downloaded avatar.
+    std::string placePicture(const std::string& fileName) {
+        const std::string from = engine::FileUtils::fullPathForFilename("user/avatar.png");
+        const std::string to = engine::FileUtils::getWritablePath() + fileName;
+        std::ifstream in(from, std::ios::binary);
+        std::ofstream out(to, std::ios::binary);
+        out << in.rdbuf();
+        return to;
+    }
+};
+
+const engine::Sprite* spriteShowing(const engine::Node* parent, const std::string& picture) {
+    for (const engine::Node* child : parent->getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        if (sprite && sprite->getTexture() &&
+            sprite->getTexture()->getName().find(picture) != std::string::npos) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(UserSceneTest, LaysOutEveryElementFromThePictureSizes) {
+    UserScene* profile = openProfile();
+    const float w = 1280, h = 800, cx = 640, cy = 400;
+    const engine::Size close = imageSize("Buttons/btn_close.png");
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(profile, items);
+    ASSERT_EQ(items.size(), 1u);
+    std::vector<LayoutRow> rows = {
+        {"close item", items[0], {w - 65 - close.width / 2, h - 30 - close.height / 2}, 0},
+        {"close menu", items[0]->getParent(), {0, 0}, 1},
+        {"user frame", spriteShowing(profile, "user/user.png"), {cx, cy + h / 4 + 55}, 1},
+        {"name", profile->getChildByTag(UserScene::kNameTag), {cx, cy + h / 8 + 40}, 2, UserScene::kNameTag},
+        {"last seen", profile->getChildByTag(UserScene::kLastSeenTag), {cx, cy + h / 16 + 40}, 2},
+        {"points plate", spriteShowing(profile, "user/points.png"), {cx, cy + 40}, 1},
+        {"points", profile->getChildByTag(UserScene::kPointsTag), {cx, cy + 40}, 2, UserScene::kPointsTag},
+        {"top-ten button", profile->getTopTenButton(), {w / 2, 80}, 7, UserScene::kTopTenTag},
+    };
+    const char* icons[3] = {"user/crown.png", "user/2nd.png", "user/stars.png"};
+    const int counters[3] = {UserScene::kWinTag, UserScene::kLoseTag, UserScene::kStreakTag};
+    const char* captions[3] = {"win", "lose", "streak"};
+    for (int i = 0; i < 3; ++i) {
+        const engine::Sprite* icon = spriteShowing(profile, icons[i]);
+        ASSERT_NE(icon, nullptr) << icons[i];
+        const engine::Size size = icon->getContentSize();
+        const engine::Vec2 at(cx - 300 + 300.0f * static_cast<float>(i), cy - h / 4 + 65);
+        rows.push_back({icons[i], icon, at, 1});
+        rows.push_back({"counter",
+                        profile->getChildByTag(counters[i]),
+                        {at.x, at.y - size.height * 5 / 16},
+                        2,
+                        counters[i]});
+        const auto* caption = findChild<engine::Label>(icon);
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), getString4Key(captions[i]));
+        rows.push_back({"caption", caption, {size.width / 2, size.height * 13 / 16}, 0});
+    }
+    expectLayout(rows);
+    EXPECT_EQ(profile->getTopTenButton()->getTitleText(), getString4Key("r_top_10"));
+}
+
+TEST_F(UserSceneTest, ShowsTheRecordOrItsPlaceholders) {
+    struct Case {
+        const char* name;
+        const char* lastSeen;
+        int points, win, lose, streak;
+        const char* shownName;
+        const char* shownLastSeen;
+        const char* shownPoints;
+    };
+    for (const Case c :
+         {Case{"", "", 7, 0, 0, 0, "You", "20/11/2016", "Points : 0007"},
+          Case{"Nour", "2024-05-01", 12345, 31, 9, 4, "Nour", "2024-05-01", "Points : 12345"}}) {
+        SCOPED_TRACE(c.shownName);
+        Game::userName = c.name;
+        Game::lastSeen = c.lastSeen;
+        Game::setScore(c.win, c.lose, c.streak, c.points);
+        UserScene* profile = openProfile();
+        EXPECT_EQ(text(profile, UserScene::kNameTag), c.shownName);
+        EXPECT_EQ(text(profile, UserScene::kLastSeenTag), c.shownLastSeen);
+        EXPECT_EQ(text(profile, UserScene::kPointsTag), c.shownPoints);
+        EXPECT_EQ(text(profile, UserScene::kWinTag), std::to_string(c.win));
+        EXPECT_EQ(text(profile, UserScene::kLoseTag), std::to_string(c.lose));
+        EXPECT_EQ(text(profile, UserScene::kStreakTag), std::to_string(c.streak));
+    }
+}
+
+TEST_F(UserSceneTest, AvatarIsDrawnOnlyWhenAPictureIsThere) {
+    // No stored path: only the frame.
+    UserScene* profile = openProfile();
+    EXPECT_EQ(profile->getAvatar(), nullptr);
+    EXPECT_EQ(findChild<engine::ClippingNode>(profile), nullptr);
+
+    // A stored path whose file is gone, and no downloaded picture either.
+    Game::userId = "local-7";
+    engine::UserDefault::setString("userphoto", "/nowhere/local-7.png");
+    profile = openProfile();
+    EXPECT_EQ(profile->getAvatar(), nullptr);
+
+    // The stored path is gone but the downloaded picture of the user is there.
+    placePicture(Firebase::pictureFilePath("local-7").substr(engine::FileUtils::getWritablePath().size()));
+    profile = openProfile();
+    ASSERT_NE(profile->getAvatar(), nullptr);
+
+    // A picture at the stored path, scaled to cover the frame and clipped to a circle.
+    const std::string path = placePicture("elsewhere.png");
+    engine::UserDefault::setString("userphoto", path);
+    profile = openProfile();
+    auto* clip = dynamic_cast<engine::ClippingNode*>(profile->getAvatar());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->getPosition(), engine::Vec2(640, 400 + 200 + 55));
+    EXPECT_EQ(clip->getLocalZOrder(), UserScene::kAvatarDepth);
+    const engine::Size frame = imageSize("user/frm_user.png");
+    const engine::Size picture = imageSize("user/avatar.png");
+    const auto* photo = findChild<engine::Sprite>(clip);
+    ASSERT_NE(photo, nullptr);
+    EXPECT_FLOAT_EQ(photo->getScaleX(), std::max(frame.width / picture.width, frame.height / picture.height));
+}
+
+TEST_F(UserSceneTest, TopTenOpensTheLeaderboardOverAPausedProfile) {
+    UserScene* profile = openProfile();
+    tap(profile->getTopTenButton());
+    auto* board = findChild<LeaderboardScene>(profile);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getLocalZOrder(), 2001);
+    EXPECT_TRUE(profile->isPaused());
+    EXPECT_FALSE(profile->getTopTenButton()->isEnabled());
+    EXPECT_EQ(java_.count("nativeGetTopScores"), 1);
+    // The back key closes the board, not the profile.
+    pressBack();
+    EXPECT_EQ(findChild<LeaderboardScene>(profile), nullptr);
+    EXPECT_FALSE(profile->isPaused());
+    EXPECT_TRUE(profile->getTopTenButton()->isEnabled());
+    EXPECT_FALSE(director().isSceneChangePending());
+}
+
+TEST_F(UserSceneTest, CloseItemAndBackKeyReturnToTheMenu) {
+    UserScene* profile = openProfile();
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(profile, items);
+    ASSERT_EQ(items.size(), 1u);
+    tap(items[0]);
+    EXPECT_NE(stepUntilShown<MenuScene>(60), nullptr);
+
+    openProfile();
+    pressBack();
+    EXPECT_NE(stepUntilShown<MenuScene>(60), nullptr);
+}
+
+}  // namespace
+}  // namespace shell_test
