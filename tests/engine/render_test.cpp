@@ -1,6 +1,11 @@
 // What the engine draws, read back from the offscreen window (1280 x 800 pixels = design units).
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 #include "engine/gfx/clipping_node.h"
 #include "engine/gfx/draw_node.h"
@@ -73,6 +78,55 @@ TEST_F(RenderTest, SpritesAreTintedFadedRotatedAndScaled) {
     bar->setOpacity(255);
     bar->setVisible(false);
     EXPECT_EQ(at(640, 400), Color3B(0, 0, 0));
+}
+
+TEST_F(RenderTest, MirroredAndClippedPicturesKeepTheirOrientation) {
+    // Left half red, right half blue, so that a mirror or a wrong turn shows.
+    {
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
+            SDL_CreateRGBSurfaceWithFormat(0, 100, 50, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+        SDL_Rect left{0, 0, 50, 50}, right{50, 0, 50, 50};
+        SDL_FillRect(s.get(), &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s.get(), &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        IMG_SavePNG(s.get(), (test::resourceFolder() / "halves.png").c_str());
+    }
+    struct Case {
+        const char* name;
+        float scaleX;
+        float rotation;
+        bool clipped;
+        Vec2 redAt;
+        Vec2 blueAt;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 1, 0, false, {615, 400}, {665, 400}},
+        {"mirrored", -1, 0, false, {665, 400}, {615, 400}},
+        {"turned", 1, 90, false, {640, 425}, {640, 375}},
+        {"clipped", 1, 0, true, {615, 400}, {665, 400}},
+        {"clipped_turned", 1, 90, true, {640, 425}, {640, 375}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshScene();
+        Sprite* sprite = Sprite::create("halves.png");
+        ASSERT_NE(sprite, nullptr);
+        sprite->setScale(c.scaleX, 1);
+        sprite->setRotation(c.rotation);
+        Node* holder = scene_;
+        if (c.clipped) {
+            auto* stencil = DrawNode::create();
+            stencil->drawSolidRect({-200, -200}, {200, 200}, Color4B(0, 255, 0, 255));
+            auto* clip = ClippingNode::create(stencil);
+            clip->setPosition(640, 400);
+            scene_->addChild(clip);
+            holder = clip;
+        } else {
+            sprite->setPosition(640, 400);
+        }
+        holder->addChild(sprite);
+        EXPECT_EQ(at(c.redAt.x, c.redAt.y), Color3B(255, 0, 0));
+        EXPECT_EQ(at(c.blueAt.x, c.blueAt.y), Color3B(0, 0, 255));
+    }
 }
 
 TEST_F(RenderTest, AClippingNodeShowsItsChildrenOnlyInsideTheCircle) {

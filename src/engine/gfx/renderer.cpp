@@ -223,18 +223,41 @@ void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) 
         flush();
         batchTexture_ = texture;
     }
-    const int base = static_cast<int>(batchColors_.size());
+    // Triangles fan out from the centre. SDL's software renderer turns a pair of triangles that
+    // forms an upright rectangle into a plain copy, which loses a picture turned by a quarter or a
+    // half inside it; a fan from the centre never forms such a pair.
+    Vertex centre{{0, 0}, 0, 0, polygon.front().color};
+    float r = 0, g = 0, b = 0, a = 0;
     for (const Vertex& vertex : polygon) {
+        centre.world += vertex.world;
+        centre.u += vertex.u;
+        centre.v += vertex.v;
+        r += vertex.color.r;
+        g += vertex.color.g;
+        b += vertex.color.b;
+        a += vertex.color.a;
+    }
+    const auto n = static_cast<float>(polygon.size());
+    centre.world = centre.world / n;
+    centre.u /= n;
+    centre.v /= n;
+    centre.color = Color4B(static_cast<std::uint8_t>(r / n + 0.5f), static_cast<std::uint8_t>(g / n + 0.5f),
+                           static_cast<std::uint8_t>(b / n + 0.5f), static_cast<std::uint8_t>(a / n + 0.5f));
+    const int base = static_cast<int>(batchColors_.size());
+    auto push = [this](const Vertex& vertex) {
         batchXY_.push_back(vertex.world.x * scaleX_);
         batchXY_.push_back((designSize_.height - vertex.world.y) * scaleY_);
         batchUV_.push_back(vertex.u);
         batchUV_.push_back(vertex.v);
         batchColors_.push_back(vertex.color);
-    }
-    for (std::size_t i = 1; i + 1 < polygon.size(); ++i) {
+    };
+    push(centre);
+    for (const Vertex& vertex : polygon) push(vertex);
+    const int count = static_cast<int>(polygon.size());
+    for (int i = 0; i < count; ++i) {
         batchIndices_.push_back(base);
-        batchIndices_.push_back(base + static_cast<int>(i));
-        batchIndices_.push_back(base + static_cast<int>(i) + 1);
+        batchIndices_.push_back(base + 1 + i);
+        batchIndices_.push_back(base + 1 + (i + 1) % count);
     }
 }
 
