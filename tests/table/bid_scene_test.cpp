@@ -16,6 +16,7 @@
 #include "engine/core/sound.h"
 #include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -29,6 +30,7 @@
 #include "services/language_manager.h"
 #include "support/log_capture.h"
 #include "table/table_screen.h"
+#include "table/table_test_support.h"
 
 namespace {
 
@@ -226,5 +228,40 @@ TEST_F(BidSceneTest, PressSendsTheContractAndClosesTheDialog) {
     EXPECT_EQ(sound.played, std::vector<std::string>{"sounds/button.mp3"});
     EXPECT_TRUE(log.contains("Bid val (2)"));
 }
+
+struct BidShot {
+    const char* name;
+    int language;
+    bool complex;
+    int mask;
+};
+
+class BidSceneShotTest : public BidSceneTest, public ::testing::WithParamInterface<BidShot> {};
+
+TEST_P(BidSceneShotTest, DialogOverTheFelt) {
+    const BidShot& c = GetParam();
+    engine::UserDefault::setInt("Language", c.language);
+    LanguageManager::setLanguageFile();
+    AppService::setComplex(c.complex);
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(kCx, kCy);
+        host->addChild(felt, 0);
+    }
+    openDialog(c.mask);
+    engine::Director::instance().stepFrame();
+    const std::string path = screenshotFolder() + "bid_scene_" + c.name + ".png";
+    EXPECT_TRUE(engine::Director::instance().saveFrameAsPng(path)) << path;
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({kCx, kCy + 150}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, BidSceneShotTest,
+                         ::testing::Values(BidShot{"en_classic", 0, false, 31},
+                                           BidShot{"en_classic_three", 0, false, 2 | 8 | 16},
+                                           BidShot{"en_complex", 0, true, 48},
+                                           BidShot{"ar_classic", 1, false, 31},
+                                           BidShot{"ar_complex", 1, true, 48}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/core/sound.h"
 #include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -30,6 +31,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "table/table_screen.h"
+#include "table/table_test_support.h"
 
 namespace {
 
@@ -262,6 +264,40 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
 INSTANTIATE_TEST_SUITE_P(Choices, DuplicateCloseTest,
                          ::testing::Values(CloseCase{"Untouched", {}, 0}, CloseCase{"On", {1}, 1},
                                            CloseCase{"OnAndOff", {1, 1}, 0}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+struct DupShot {
+    const char* name;
+    int language;
+    int mask;
+    int on;  // toggles switched on, from the left
+};
+
+class DuplicateShotTest : public DuplicateSceneTest, public ::testing::WithParamInterface<DupShot> {};
+
+TEST_P(DuplicateShotTest, DialogOverTheFelt) {
+    const DupShot& c = GetParam();
+    engine::UserDefault::setInt("Language", c.language);
+    LanguageManager::setLanguageFile();
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(640, 400);
+        host->addChild(felt, 0);
+    }
+    DuplicateScene* dialog = openDialog(c.mask);
+    const auto row = toggles(dialog);
+    for (int i = 0; i < c.on && i < static_cast<int>(row.size()); ++i) tap(row[static_cast<std::size_t>(i)]);
+    engine::Director::instance().stepFrame();
+    const std::string path = screenshotFolder() + "duplicate_scene_" + c.name + ".png";
+    EXPECT_TRUE(engine::Director::instance().saveFrameAsPng(path)) << path;
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({640, 600}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, DuplicateShotTest,
+                         ::testing::Values(DupShot{"en_king", 0, 1, 1},
+                                           DupShot{"en_queens", 0, 2 | 4 | 8 | 16, 2},
+                                           DupShot{"en_all", 0, 31, 0}, DupShot{"ar_queens", 1, 2 | 16, 1}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

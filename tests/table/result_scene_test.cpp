@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -344,5 +346,47 @@ TEST_P(ResultCloseTest, CloseStartsTheNextDealOnlyInMode1) {
 INSTANTIATE_TEST_SUITE_P(Modes, ResultCloseTest,
                          ::testing::Values(CloseCase{1, {"newRound", "setEnabled 1"}},
                                            CloseCase{0, {"setEnabled 1"}}, CloseCase{2, {"setEnabled 1"}}));
+
+}  // namespace
+
+namespace {
+
+struct ShotCase {
+    const char* name;
+    int language;
+    bool partner;
+    bool complex;
+};
+
+class ResultSceneShotTest : public ResultSceneTest, public ::testing::WithParamInterface<ShotCase> {};
+
+// The sheet after a whole kingdom (and a deal of the next), over the table's felt.
+TEST_P(ResultSceneShotTest, SheetAfterAFullKingdom) {
+    const ShotCase& c = GetParam();
+    useLanguage(c.language);
+    AppService::setPartner(c.partner);
+    AppService::setComplex(c.complex);
+    fillSheet(c.complex ? 3 : 6, c.complex ? 2 : 5);
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(kCx, kCy);
+        host->addChild(felt, 0);
+    }
+    ResultScene* sheet = openSheet();
+    sheet->viewResult(1);
+    stepFrames(1);
+    saveScreenshot(std::string("result_scene_") + c.name);
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({kCx, 700}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}))
+        << "the sheet is drawn over the felt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ResultSceneShotTest,
+                         ::testing::Values(ShotCase{"en_solo", 0, false, false},
+                                           ShotCase{"en_partners", 0, true, false},
+                                           ShotCase{"en_complex", 0, false, true},
+                                           ShotCase{"ar_solo", 1, false, false},
+                                           ShotCase{"ar_partners", 1, true, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
