@@ -46,8 +46,12 @@ void writePicture(const std::filesystem::path& path, int w, int h, Uint8 r, Uint
     IMG_SavePNG(s.get(), path.c_str());
 }
 
-float cardAngle(int i) { return static_cast<float>((i % 13) - 6) * 1.7f; }
-Vec2 cardPlace(int i) { return {120.0f + static_cast<float>(i % 13) * 80.0f, 120.0f + static_cast<float>(i / 13) * 160.0f}; }
+float cardAngle(int i) {
+    return static_cast<float>((i % 13) - 6) * 1.7f;
+}
+Vec2 cardPlace(int i) {
+    return {120.0f + static_cast<float>(i % 13) * 80.0f, 120.0f + static_cast<float>(i / 13) * 160.0f};
+}
 
 struct TableScene {
     Scene* scene = nullptr;
@@ -69,7 +73,8 @@ TableScene buildTable() {
     }
     for (int i = 0; i < kLabels; ++i) {
         Label* label = Label::createWithTTF("Score: " + std::to_string(i * 7), kFont, 20);
-        label->setPosition(100.0f + static_cast<float>(i % 10) * 110.0f, 700.0f + static_cast<float>(i / 10) * 40.0f);
+        label->setPosition(100.0f + static_cast<float>(i % 10) * 110.0f,
+                           700.0f + static_cast<float>(i / 10) * 40.0f);
         table.scene->addChild(label, 2000);
     }
     std::vector<MenuItem*> items;
@@ -83,7 +88,7 @@ TableScene buildTable() {
 }
 
 class Fixture {
-public:
+  public:
     Fixture() {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setLogLevel(LogLevel::Warn);
@@ -159,8 +164,8 @@ void BM_BareSdlTableFrame(benchmark::State& state) {
         const std::string text = "Score: " + std::to_string(i * 7);
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         labelTextures.push_back(SDL_CreateTextureFromSurface(sdl, surface));
-        labelRects.push_back(SDL_Rect{100 + (i % 10) * 110 - surface->w / 2, 800 - (700 + (i / 10) * 40) - surface->h / 2,
-                                      surface->w, surface->h});
+        labelRects.push_back(SDL_Rect{100 + (i % 10) * 110 - surface->w / 2,
+                                      800 - (700 + (i / 10) * 40) - surface->h / 2, surface->w, surface->h});
         SDL_FreeSurface(surface);
     }
     int frame = 0;
@@ -170,7 +175,8 @@ void BM_BareSdlTableFrame(benchmark::State& state) {
         SDL_RenderCopy(sdl, bg, nullptr, nullptr);
         for (int i = 0; i < kCards; ++i) {
             const Vec2 p = cardPlace(i);
-            const SDL_FRect dst{p.x - 50 + static_cast<float>(i == 0 ? 1 + frame % 2 : 0), 800 - p.y - 70, 100, 140};
+            const SDL_FRect dst{p.x - 50 + static_cast<float>(i == 0 ? 1 + frame % 2 : 0), 800 - p.y - 70,
+                                100, 140};
             SDL_RenderCopyExF(sdl, card, nullptr, &dst, cardAngle(i), nullptr, SDL_FLIP_NONE);
         }
         for (std::size_t i = 0; i < labelTextures.size(); ++i) {

@@ -38,7 +38,7 @@ TEST(ActionProgress, IsAPureFunctionOfElapsedTime) {
 }
 
 class ActionTest : public test::EngineTest {
-protected:
+  protected:
     Node* addNode() {
         Node* node = Node::create();
         scene_->addChild(node);
@@ -76,24 +76,59 @@ TEST_P(ActionEndState, EndsExactlyOnItsTargetAtTheLastFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, ActionEndState,
     ::testing::Values(
-        EndStateCase{"move_to", [] { return MoveTo::create(0.5f, {640.3f, 100.7f}); }, 30, {640.3f, 100.7f}, 0, 255},
-        EndStateCase{"move_by", [] { return MoveBy::create(0.2f, {0, 30}); }, 12, {10, 50}, 0, 255},
+        EndStateCase{"move_to",
+                     [] {
+                         return MoveTo::create(0.5f, {640.3f, 100.7f});
+                     },
+                     30,
+                     {640.3f, 100.7f},
+                     0,
+                     255},
+        EndStateCase{"move_by",
+                     [] {
+                         return MoveBy::create(0.2f, {0, 30});
+                     },
+                     12,
+                     {10, 50},
+                     0,
+                     255},
         EndStateCase{"rotate_to", [] { return RotateTo::create(0.5f, 90); }, 30, {10, 20}, 90, 255},
-        EndStateCase{"rotate_to_short_way", [] { return RotateTo::create(0.5f, 350); }, 30, {10, 20}, 350, 255},
+        EndStateCase{
+            "rotate_to_short_way", [] { return RotateTo::create(0.5f, 350); }, 30, {10, 20}, 350, 255},
         EndStateCase{"rotate_by", [] { return RotateBy::create(0.25f, -180); }, 15, {10, 20}, -180, 255},
         EndStateCase{"fade_in", [] { return FadeIn::create(1.0f); }, 60, {10, 20}, 0, 255},
         EndStateCase{"fade_out", [] { return FadeOut::create(1.0f); }, 60, {10, 20}, 0, 0},
         EndStateCase{"delay", [] { return DelayTime::create(0.3f); }, 18, {10, 20}, 0, 255},
         EndStateCase{"sequence_adds_durations",
-                     [] { return Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.5f, {0, 0})); }, 48,
-                     {0, 0}, 0, 255},
+                     [] {
+                         return Sequence::create(DelayTime::create(0.3f), MoveTo::create(0.5f, {0, 0}));
+                     },
+                     48,
+                     {0, 0},
+                     0,
+                     255},
         EndStateCase{"spawn_takes_the_longest",
-                     [] { return Spawn::create(MoveTo::create(0.5f, {5, 5}), RotateTo::create(1.0f, 30)); }, 60,
-                     {5, 5}, 30, 255},
+                     [] {
+                         return Spawn::create(MoveTo::create(0.5f, {5, 5}), RotateTo::create(1.0f, 30));
+                     },
+                     60,
+                     {5, 5},
+                     30,
+                     255},
         EndStateCase{"repeat_runs_each_round",
-                     [] { return Repeat::create(RotateBy::create(0.25f, 180), 2); }, 30, {10, 20}, 360, 255},
+                     [] { return Repeat::create(RotateBy::create(0.25f, 180), 2); },
+                     30,
+                     {10, 20},
+                     360,
+                     255},
         EndStateCase{"repeat_restarts_relative_moves",
-                     [] { return Repeat::create(MoveBy::create(0.1f, {1, 0}), 3); }, 18, {13, 20}, 0, 255}),
+                     [] {
+                         return Repeat::create(MoveBy::create(0.1f, {1, 0}), 3);
+                     },
+                     18,
+                     {13, 20},
+                     0,
+                     255}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ActionTest, MoveIsHalfWayAtHalfTime) {
@@ -115,13 +150,10 @@ TEST_F(ActionTest, RotateToTakesTheShortWayRound) {
 TEST_F(ActionTest, SequenceRunsCallbacksInOrderAndOnTheFrameTheyAreDue) {
     Node* node = addNode();
     std::vector<std::string> events;
-    node->runAction(Sequence::create(CallFunc::create([&] { events.push_back("start"); }),
-                                     MoveBy::create(0.5f, {100, 0}),
-                                     CallFunc::create([&] { events.push_back("moved"); }),
-                                     DelayTime::create(0.25f),
-                                     CallFunc::create([&](Node* target) {
-                                         events.push_back(target == node ? "node" : "other");
-                                     })));
+    node->runAction(Sequence::create(
+        CallFunc::create([&] { events.push_back("start"); }), MoveBy::create(0.5f, {100, 0}),
+        CallFunc::create([&] { events.push_back("moved"); }), DelayTime::create(0.25f),
+        CallFunc::create([&](Node* target) { events.push_back(target == node ? "node" : "other"); })));
     director().stepFrame();
     EXPECT_EQ(events, (std::vector<std::string>{"start"}));
     director().stepFrames(29);
@@ -154,7 +186,8 @@ TEST_F(ActionTest, SpawnStartsAllActionsTogether) {
 TEST_F(ActionTest, RepeatForeverKeepsGoingUntilStopped) {
     Node* node = addNode();
     int calls = 0;
-    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(0.1f), CallFunc::create([&] { ++calls; }))));
     director().stepFrames(60);
     EXPECT_EQ(calls, 10);
     node->stopAllActions();

@@ -14,14 +14,14 @@ namespace {
 
 // Tells the test when it is freed.
 class Watched : public Scene {
-public:
+  public:
     explicit Watched(bool* freed) : freed_(freed) {}
     bool init() override { return Scene::init(); }
 
-protected:
+  protected:
     ~Watched() override { *freed_ = true; }
 
-private:
+  private:
     bool* freed_;
 };
 
@@ -52,13 +52,15 @@ TEST_F(DirectorTest, ASceneReplacedFromItsOwnCallbackIsNotFreedWhileItsCodeRuns)
     director().replaceScene(current);
     director().stepFrame();
     bool ranToTheEnd = false;
-    current->schedule([&, current](float) {
-        director().replaceScene(Scene::create());
-        EXPECT_FALSE(freed);
-        EXPECT_EQ(director().getRunningScene(), current);
-        ranToTheEnd = true;
-        current->unscheduleAllCallbacks();
-    }, 0, "leave");
+    current->schedule(
+        [&, current](float) {
+            director().replaceScene(Scene::create());
+            EXPECT_FALSE(freed);
+            EXPECT_EQ(director().getRunningScene(), current);
+            ranToTheEnd = true;
+            current->unscheduleAllCallbacks();
+        },
+        0, "leave");
     director().stepFrame();
     EXPECT_TRUE(ranToTheEnd);
     EXPECT_FALSE(freed);

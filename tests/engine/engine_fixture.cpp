@@ -34,7 +34,8 @@ bool LogRecorder::contains(const std::string& text) const {
 
 const std::filesystem::path& resourceFolder() {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("trix_engine_tests_" + std::to_string(::getpid()));
+        auto path =
+            std::filesystem::temp_directory_path() / ("trix_engine_tests_" + std::to_string(::getpid()));
         std::filesystem::create_directories(path);
         return path;
     }();

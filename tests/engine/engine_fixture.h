@@ -21,13 +21,13 @@ inline const char* kArabicFont = "/usr/share/fonts/truetype/noto/NotoSansArabic-
 
 // Records log lines while alive.
 class LogRecorder {
-public:
+  public:
     LogRecorder();
     ~LogRecorder();
     [[nodiscard]] bool contains(const std::string& text) const;
     [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 
@@ -36,7 +36,7 @@ std::string writePicture(const std::string& name, int width, int height, Color4B
 [[nodiscard]] const std::filesystem::path& resourceFolder();
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     // Replaces the running scene at once by a fresh one and returns it.

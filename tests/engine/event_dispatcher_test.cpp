@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 class TouchDispatchTest : public test::EngineTest {
-protected:
+  protected:
     // A 100 x 100 node at the lower left whose handler logs its name and claims when told to.
     Node* addPad(Node* parent, const std::string& name, int z, bool claims = true, bool swallows = true) {
         Node* pad = Node::create();

@@ -1,4 +1,4 @@
-#include "engine/gfx/sdl_image_codec.h"
+#include "engine/core/image_codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/image_codec.h"
 #include "engine/gfx/platform_services.h"
+#include "engine/gfx/sdl_image_codec.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine_fixture.h"

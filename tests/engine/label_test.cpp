@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 class LabelTest : public test::EngineTest {
-protected:
+  protected:
     // The drawn pixels of the scene's labels: ink = anything not black.
     std::vector<bool> ink() {
         const FrameImage frame = director().captureFrame();
@@ -134,7 +134,8 @@ TEST_F(LabelTest, AlignmentPlacesShortTextInTheBox) {
         TextHAlignment alignment;
         int expectedSide;  // -1 left, 0 centre, 1 right
     };
-    for (const Case c : {Case{TextHAlignment::Left, -1}, Case{TextHAlignment::Center, 0}, Case{TextHAlignment::Right, 1}}) {
+    for (const Case c :
+         {Case{TextHAlignment::Left, -1}, Case{TextHAlignment::Center, 0}, Case{TextHAlignment::Right, 1}}) {
         freshScene();
         Label* label = Label::createWithTTF("I", test::kLatinFont, 30, Size(600, 0), c.alignment);
         ASSERT_NE(label, nullptr);

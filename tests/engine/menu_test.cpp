@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 class MenuTest : public test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         test::writePicture("Buttons/home.png", 72, 72, {200, 0, 0, 255});
@@ -117,9 +117,9 @@ TEST_F(MenuTest, AToggleMovesToTheNextStateBeforeItsCallback) {
     auto* on = MenuItemImage::create("Buttons/switch_on.png", "Buttons/switch_on.png");
     auto* off = MenuItemImage::create("Buttons/switch_off.png", "Buttons/switch_off.png");
     MenuItemToggle* toggle = nullptr;
-    toggle = MenuItemToggle::createWithCallback([&](Ref* sender) {
-        seen.push_back(static_cast<MenuItemToggle*>(sender)->getSelectedIndex());
-    }, {on, off});
+    toggle = MenuItemToggle::createWithCallback(
+        [&](Ref* sender) { seen.push_back(static_cast<MenuItemToggle*>(sender)->getSelectedIndex()); },
+        {on, off});
     ASSERT_NE(toggle, nullptr);
     toggle->setPosition(640, 400);
     scene_->addChild(Menu::create(toggle), 10, 11);

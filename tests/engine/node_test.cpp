@@ -99,10 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TransformCase{"origin_anchor", {100, 50}, {0, 0}, {40, 20}, 0, {1, 1}, {0, 0}, {100, 50}},
         TransformCase{"centre_anchor", {100, 50}, {0.5f, 0.5f}, {40, 20}, 0, {1, 1}, {0, 0}, {80, 40}},
-        TransformCase{"centre_lands_on_position", {100, 50}, {0.5f, 0.5f}, {40, 20}, 0, {1, 1}, {20, 10}, {100, 50}},
+        TransformCase{
+            "centre_lands_on_position", {100, 50}, {0.5f, 0.5f}, {40, 20}, 0, {1, 1}, {20, 10}, {100, 50}},
         // Clockwise with y up: the local +x axis turns to point down.
         TransformCase{"rotate_90_clockwise", {0, 0}, {0, 0}, {10, 10}, 90, {1, 1}, {10, 0}, {0, -10}},
-        TransformCase{"rotate_about_anchor", {100, 100}, {0.5f, 0.5f}, {20, 20}, 90, {1, 1}, {20, 10}, {100, 90}},
+        TransformCase{
+            "rotate_about_anchor", {100, 100}, {0.5f, 0.5f}, {20, 20}, 90, {1, 1}, {20, 10}, {100, 90}},
         TransformCase{"independent_scales", {0, 0}, {0, 0}, {10, 10}, 0, {2, 3}, {5, 5}, {10, 15}},
         TransformCase{"scale_about_anchor", {50, 50}, {0.5f, 0.5f}, {10, 10}, 0, {2, 2}, {10, 10}, {60, 60}},
         TransformCase{"minus_90_turns_up", {0, 0}, {0, 0}, {10, 10}, -90, {1, 1}, {10, 0}, {0, 10}}),

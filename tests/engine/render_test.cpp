@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 class RenderTest : public test::EngineTest {
-protected:
+  protected:
     Color3B at(float x, float y) { return director().captureFrame().pixelAtDesign({x, y}, {1280, 800}); }
     LayerColor* square(Node* parent, Color4B color, Vec2 position, int z, float side = 100) {
         LayerColor* layer = LayerColor::create(color, side, side);

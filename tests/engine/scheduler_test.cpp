@@ -22,7 +22,8 @@ TEST_P(SchedulerCallCount, FiresOncePerElapsedInterval) {
     Scheduler scheduler;
     int calls = 0;
     int target = 0;
-    scheduler.schedule(&target, "tick", [&](float) { ++calls; }, c.interval);
+    scheduler.schedule(
+        &target, "tick", [&](float) { ++calls; }, c.interval);
     for (int i = 0; i < c.frames; ++i) scheduler.update(static_cast<float>(c.frameStep));
     EXPECT_EQ(calls, c.expectedCalls);
 }
@@ -39,9 +40,12 @@ TEST(Scheduler, CancelFromInsideItsOwnCallbackStopsFurtherCalls) {
     Scheduler scheduler;
     int target = 0;
     int calls = 0;
-    scheduler.schedule(&target, "tick", [&](float) {
-        if (++calls == 3) scheduler.unschedule(&target, "tick");
-    }, 0.1f);
+    scheduler.schedule(
+        &target, "tick",
+        [&](float) {
+            if (++calls == 3) scheduler.unschedule(&target, "tick");
+        },
+        0.1f);
     for (int i = 0; i < 60; ++i) scheduler.update(0.1f);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(scheduler.isScheduled(&target, "tick"));
@@ -51,9 +55,12 @@ TEST(Scheduler, CancelAllForATargetLeavesOthers) {
     Scheduler scheduler;
     int a = 0, b = 0;
     int callsA = 0, callsB = 0;
-    scheduler.schedule(&a, "one", [&](float) { ++callsA; }, 0);
-    scheduler.schedule(&a, "two", [&](float) { ++callsA; }, 0);
-    scheduler.schedule(&b, "one", [&](float) { ++callsB; }, 0);
+    scheduler.schedule(
+        &a, "one", [&](float) { ++callsA; }, 0);
+    scheduler.schedule(
+        &a, "two", [&](float) { ++callsA; }, 0);
+    scheduler.schedule(
+        &b, "one", [&](float) { ++callsB; }, 0);
     scheduler.unscheduleAllForTarget(&a);
     scheduler.update(0.1f);
     EXPECT_EQ(callsA, 0);
@@ -64,7 +71,8 @@ TEST(Scheduler, PausedTargetNeitherAdvancesNorFires) {
     Scheduler scheduler;
     int target = 0;
     int calls = 0;
-    scheduler.schedule(&target, "tick", [&](float) { ++calls; }, 0.5f);
+    scheduler.schedule(
+        &target, "tick", [&](float) { ++calls; }, 0.5f);
     scheduler.update(0.4f);
     scheduler.setTargetPaused(&target, true);
     for (int i = 0; i < 10; ++i) scheduler.update(0.5f);
@@ -78,8 +86,10 @@ TEST(Scheduler, RepeatAndDelayLimitTheCalls) {
     Scheduler scheduler;
     int target = 0;
     std::vector<int> order;
-    scheduler.schedule(&target, "twice", [&](float) { order.push_back(2); }, 0.1f, 1);
-    scheduler.schedule(&target, "once", [&](float) { order.push_back(1); }, 0, 0, 0.25f);
+    scheduler.schedule(
+        &target, "twice", [&](float) { order.push_back(2); }, 0.1f, 1);
+    scheduler.schedule(
+        &target, "once", [&](float) { order.push_back(1); }, 0, 0, 0.25f);
     for (int i = 0; i < 10; ++i) scheduler.update(0.1f);
     EXPECT_EQ(order, (std::vector<int>{2, 2, 1}));
 }
@@ -88,10 +98,14 @@ TEST(Scheduler, TimerAddedDuringUpdateStartsNextFrame) {
     Scheduler scheduler;
     int target = 0;
     int late = 0;
-    scheduler.schedule(&target, "adder", [&](float) {
-        scheduler.schedule(&target, "late", [&](float) { ++late; }, 0);
-        scheduler.unschedule(&target, "adder");
-    }, 0);
+    scheduler.schedule(
+        &target, "adder",
+        [&](float) {
+            scheduler.schedule(
+                &target, "late", [&](float) { ++late; }, 0);
+            scheduler.unschedule(&target, "adder");
+        },
+        0);
     scheduler.update(0.1f);
     EXPECT_EQ(late, 0);
     scheduler.update(0.1f);
@@ -102,8 +116,10 @@ TEST(Scheduler, SchedulingAnExistingKeyReplacesIt) {
     Scheduler scheduler;
     int target = 0;
     std::string last;
-    scheduler.schedule(&target, "tick", [&](float) { last = "old"; }, 0);
-    scheduler.schedule(&target, "tick", [&](float) { last += "new"; }, 0);
+    scheduler.schedule(
+        &target, "tick", [&](float) { last = "old"; }, 0);
+    scheduler.schedule(
+        &target, "tick", [&](float) { last += "new"; }, 0);
     scheduler.update(0.1f);
     EXPECT_EQ(last, "new");
 }

@@ -1,4 +1,4 @@
-#include "engine/gfx/sdl_sound_player.h"
+#include "engine/core/sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -9,8 +9,8 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/core/sound.h"
 #include "engine/gfx/platform_services.h"
+#include "engine/gfx/sdl_sound_player.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -21,7 +21,8 @@ void writeTone(const std::string& name) {
     const int rate = 22050;
     std::vector<std::int16_t> samples(rate);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / rate));
+        samples[i] =
+            static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * static_cast<double>(i) / rate));
     }
     const auto path = test::resourceFolder() / name;
     std::filesystem::create_directories(path.parent_path());
@@ -45,7 +46,7 @@ void writeTone(const std::string& name) {
 }
 
 class SoundTest : public test::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         uninstallPlatformServices();
         EngineTest::TearDown();

@@ -51,20 +51,22 @@ TEST_F(SpriteTest, SetTextureKeepsTheOldPictureWhenTheNewOneIsMissing) {
 
 void writeSheet(const std::string& name, const std::string& frames) {
     std::ofstream(test::resourceFolder() / name)
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" << frames
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+        << frames
         << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
            "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
 }
 
 std::string frameEntry(const std::string& name, int x, int y, int w, int h, bool rotated = false) {
-    return "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + "," + std::to_string(y) +
-           "},{" + std::to_string(w) + "," + std::to_string(h) + "}}</string><key>rotated</key>" +
-           (rotated ? "<true/>" : "<false/>") + "</dict>";
+    return "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + "," +
+           std::to_string(y) + "},{" + std::to_string(w) + "," + std::to_string(h) +
+           "}}</string><key>rotated</key>" + (rotated ? "<true/>" : "<false/>") + "</dict>";
 }
 
 TEST_F(SpriteTest, ASheetNamesItsFramesWithTheirRectangles) {
     test::writePicture("ext/sheet.png", 128, 64, {255, 255, 255, 255});
-    writeSheet("ext/sheet.plist", frameEntry("a.gif", 0, 0, 64, 64) + frameEntry("b.gif", 64, 0, 32, 64, true));
+    writeSheet("ext/sheet.plist",
+               frameEntry("a.gif", 0, 0, 64, 64) + frameEntry("b.gif", 64, 0, 32, 64, true));
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ext/sheet.plist"));
     SpriteFrame* a = SpriteFrameCache::instance().getSpriteFrameByName("a.gif");
     SpriteFrame* b = SpriteFrameCache::instance().getSpriteFrameByName("b.gif");
@@ -113,13 +115,15 @@ TEST(AnimationFrame, FollowsProgressAndLoops) {
 
 TEST_F(SpriteTest, AnAnimationShowsEachFrameForItsDelayAndRepeats) {
     std::string entries;
-    for (int i = 1; i <= 12; ++i) entries += frameEntry("spin_" + std::to_string(i) + ".gif", (i - 1) * 8, 0, 8, 8);
+    for (int i = 1; i <= 12; ++i)
+        entries += frameEntry("spin_" + std::to_string(i) + ".gif", (i - 1) * 8, 0, 8, 8);
     test::writePicture("spin/sheet.png", 96, 8, {255, 255, 255, 255});
     writeSheet("spin/sheet.plist", entries);
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("spin/sheet.plist"));
     std::vector<SpriteFrame*> frames;
     for (int i = 1; i <= 12; ++i) {
-        frames.push_back(SpriteFrameCache::instance().getSpriteFrameByName("spin_" + std::to_string(i) + ".gif"));
+        frames.push_back(
+            SpriteFrameCache::instance().getSpriteFrameByName("spin_" + std::to_string(i) + ".gif"));
     }
     Sprite* wheel = Sprite::createWithSpriteFrame(frames[0]);
     scene_->addChild(wheel);

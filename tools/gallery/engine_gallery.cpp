@@ -48,7 +48,8 @@ void buildCards(Scene* scene) {
     // A fan of cards as a seat deals them: rotated clockwise left to right, face down last.
     const float angles[] = {-10, -7, -4, -1, 2, 5, 8, 10};
     for (int i = 0; i < 8; ++i) {
-        Sprite* card = Sprite::create(i == 7 ? "cards/card_back.png" : (i % 2 ? "cards/s12.png" : "cards/h14.png"));
+        Sprite* card =
+            Sprite::create(i == 7 ? "cards/card_back.png" : (i % 2 ? "cards/s12.png" : "cards/h14.png"));
         if (!card) continue;
         card->setPosition(120 + i * 45.0f, 120 + (i == 0 || i == 7 ? 0 : 8));
         card->setRotation(angles[i]);
@@ -71,15 +72,16 @@ void buildLayers(Scene* scene) {
     title->setColor({15, 115, 195});
     title->setPosition(210, 260);
     panel->addChild(title, 3);
-    Label* arabic = Label::createWithTTF("\xD8\xA7\xD9\x84\xD8\xA5\xD8\xB9\xD8\xAF\xD8\xA7\xD8\xAF\xD8\xA7\xD8\xAA "
-                                         "\xD9\x88\xD8\xA7\xD9\x84\xD9\x84\xD8\xBA\xD8\xA9",
-                                         kArabic, 34);  // "the settings and the language"
+    Label* arabic = Label::createWithTTF(
+        "\xD8\xA7\xD9\x84\xD8\xA5\xD8\xB9\xD8\xAF\xD8\xA7\xD8\xAF\xD8\xA7\xD8\xAA "
+        "\xD9\x88\xD8\xA7\xD9\x84\xD9\x84\xD8\xBA\xD8\xA9",
+        kArabic, 34);  // "the settings and the language"
     arabic->setColor({59, 59, 59});
     arabic->setPosition(210, 205);
     panel->addChild(arabic, 3);
     Label* wrapped = Label::createWithTTF(
-        "A label with a box width wraps its text inside the box and aligns each line to the left.", kLatin, 20,
-        Size(380, 0), TextHAlignment::Left);
+        "A label with a box width wraps its text inside the box and aligns each line to the left.", kLatin,
+        20, Size(380, 0), TextHAlignment::Left);
     wrapped->setColor({59, 59, 59});
     wrapped->setPosition(210, 135);
     panel->addChild(wrapped, 3);
@@ -152,8 +154,8 @@ void buildScrollAndAnimation(Scene* scene) {
     view->setTouchEnabled(true);
     view->addChild(LayerColor::create(Color4B(240, 240, 240, 255), 300, 520), -1);
     for (int row = 0; row < 12; ++row) {
-        Label* line = Label::createWithTTF("Round " + std::to_string(row + 1) + "    +" + std::to_string(row * 13),
-                                           kLatin, 22);
+        Label* line = Label::createWithTTF(
+            "Round " + std::to_string(row + 1) + "    +" + std::to_string(row * 13), kLatin, 22);
         line->setColor({59, 59, 59});
         line->setAnchorPoint({0, 0.5f});
         line->setPosition(20, 500 - row * 40.0f);
@@ -167,7 +169,8 @@ void buildScrollAndAnimation(Scene* scene) {
         auto* batch = SpriteBatchNode::create("extensions/spin.png", 1);
         std::vector<SpriteFrame*> frames;
         for (int i = 1; i <= 12; ++i) {
-            frames.push_back(SpriteFrameCache::instance().getSpriteFrameByName("spin_" + std::to_string(i) + ".gif"));
+            frames.push_back(
+                SpriteFrameCache::instance().getSpriteFrameByName("spin_" + std::to_string(i) + ".gif"));
         }
         Sprite* wheel = Sprite::createWithSpriteFrame(frames[0]);
         wheel->setPosition(300, 450);

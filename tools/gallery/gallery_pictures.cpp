@@ -109,7 +109,8 @@ void writePictures(const std::filesystem::path& folder) {
         }
         save(sheet.get(), folder / "extensions/spin.png");
         std::ofstream(folder / "extensions/spin.plist")
-            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict>"
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist "
+               "version=\"1.0\"><dict><key>frames</key><dict>"
             << frames << "</dict><key>metadata</key><dict><key>textureFileName</key><string>spin.png</string>"
             << "</dict></dict></plist>";
     }

@@ -59,7 +59,9 @@ void Scheduler::unscheduleAll() {
     if (!updating_) sweep();
 }
 
-bool Scheduler::isScheduled(const void* target, std::string_view key) const { return find(target, key); }
+bool Scheduler::isScheduled(const void* target, std::string_view key) const {
+    return find(target, key);
+}
 
 void Scheduler::setTargetPaused(const void* target, bool paused) {
     if (paused) {
@@ -69,7 +71,9 @@ void Scheduler::setTargetPaused(const void* target, bool paused) {
     }
 }
 
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.contains(target); }
+bool Scheduler::isTargetPaused(const void* target) const {
+    return pausedTargets_.contains(target);
+}
 
 void Scheduler::fire(Timer& timer, double dt) {
     if (timer.callsLeft != kRepeatForever && --timer.callsLeft == 0) timer.cancelled = true;
@@ -102,7 +106,8 @@ void Scheduler::update(float dt) {
             continue;
         }
         timer.elapsed += available;
-        while (!timer.cancelled && !isTargetPaused(timer.target) && timer.elapsed + kTimeEpsilon >= timer.interval) {
+        while (!timer.cancelled && !isTargetPaused(timer.target) &&
+               timer.elapsed + kTimeEpsilon >= timer.interval) {
             timer.elapsed -= timer.interval;
             fire(timer, timer.interval);
         }

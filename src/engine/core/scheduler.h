@@ -19,7 +19,7 @@
 namespace engine {
 
 class Scheduler {
-public:
+  public:
     using Callback = std::function<void(float)>;
     static constexpr std::uint32_t kRepeatForever = std::numeric_limits<std::uint32_t>::max();
 
@@ -38,7 +38,7 @@ public:
 
     void update(float dt);
 
-private:
+  private:
     struct Timer {
         const void* target = nullptr;
         std::string key;

@@ -23,7 +23,7 @@ class Node;
 [[nodiscard]] float actionProgress(double elapsed, double duration);
 
 class Action : public Ref {
-public:
+  public:
     static constexpr double kForever = std::numeric_limits<double>::infinity();
 
     // Binds the action to its node and takes the start values from it; starting again restarts.
@@ -39,7 +39,7 @@ public:
     void setTag(int tag) { tag_ = tag; }
     [[nodiscard]] int getTag() const { return tag_; }
 
-protected:
+  protected:
     Action() = default;
     virtual void onStart() {}
     virtual void onStop() {}
@@ -47,7 +47,7 @@ protected:
     virtual double advance(double dt) = 0;
     void finish() { done_ = true; }
 
-private:
+  private:
     Node* target_ = nullptr;  // borrowed: the node's runAction keeps the pair alive
     bool done_ = false;
     int tag_ = -1;
@@ -55,18 +55,18 @@ private:
 
 // An action that runs over a fixed duration and maps its progress in [0, 1] onto the node.
 class IntervalAction : public Action {
-public:
+  public:
     [[nodiscard]] double getDuration() const override { return duration_; }
     [[nodiscard]] double getElapsed() const { return elapsed_; }
 
-protected:
+  protected:
     explicit IntervalAction(double duration) : duration_(duration > 0 ? duration : 0) {}
     void onStart() override { elapsed_ = 0; }
     double advance(double dt) override;
     // progress 1 means the end state, exactly.
     virtual void update(float progress) = 0;
 
-private:
+  private:
     double duration_;
     double elapsed_ = 0;
 };

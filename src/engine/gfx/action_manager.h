@@ -16,7 +16,7 @@ class Action;
 class Node;
 
 class ActionManager {
-public:
+  public:
     void addAction(Action* action, Node* target);
     void removeAction(Action* action);
     void removeAllActionsFromTarget(const Node* target);
@@ -25,7 +25,7 @@ public:
     [[nodiscard]] std::size_t numberOfRunningActionsInTarget(const Node* target) const;
     void update(float dt);
 
-private:
+  private:
     struct Entry {
         Node* target;
         RefPtr<Action> action;

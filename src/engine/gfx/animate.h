@@ -12,15 +12,16 @@ namespace engine {
 [[nodiscard]] std::size_t animationFrameAt(float progress, std::size_t frameCount, unsigned loops);
 
 class Animate : public IntervalAction {
-public:
+  public:
     static Animate* create(Animation* animation);
     [[nodiscard]] Animation* getAnimation() const { return animation_.get(); }
 
-protected:
-    explicit Animate(Animation* animation) : IntervalAction(animation->getDuration()), animation_(animation) {}
+  protected:
+    explicit Animate(Animation* animation)
+        : IntervalAction(animation->getDuration()), animation_(animation) {}
     void update(float progress) override;
 
-private:
+  private:
     RefPtr<Animation> animation_;
     std::size_t shown_ = static_cast<std::size_t>(-1);
 };

@@ -13,17 +13,18 @@
 namespace engine {
 
 class Animation : public Ref {
-public:
-    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerFrame, unsigned loops = 1);
+  public:
+    static Animation* create(const std::vector<SpriteFrame*>& frames, float delayPerFrame,
+                             unsigned loops = 1);
     [[nodiscard]] const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
     [[nodiscard]] float getDelayPerUnit() const { return delay_; }
     [[nodiscard]] unsigned getLoops() const { return loops_; }
     [[nodiscard]] double getDuration() const { return static_cast<double>(delay_) * frames_.size() * loops_; }
 
-protected:
+  protected:
     ~Animation() override = default;
 
-private:
+  private:
     std::vector<RefPtr<SpriteFrame>> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;

@@ -55,7 +55,8 @@ bool Button::initWithImages(const std::string& normalImage, const std::string& p
     return true;
 }
 
-bool Button::setTitle(const std::string& text, const std::string& fontFile, float fontSize, const Color3B& color) {
+bool Button::setTitle(const std::string& text, const std::string& fontFile, float fontSize,
+                      const Color3B& color) {
     if (title_) {
         if (title_->getFontFile() != fontFile || title_->getFontSize() != fontSize) {
             if (!title_->setFont(fontFile, fontSize)) return false;
@@ -80,7 +81,9 @@ void Button::setTitleText(const std::string& text) {
     }
 }
 
-std::string Button::getTitleText() const { return title_ ? title_->getString() : std::string(); }
+std::string Button::getTitleText() const {
+    return title_ ? title_->getString() : std::string();
+}
 
 void Button::setTitleColor(const Color3B& color) {
     if (title_) title_->setColor(color);

@@ -17,7 +17,7 @@
 namespace engine {
 
 class Button : public Node {
-public:
+  public:
     using Callback = std::function<void(Ref* sender)>;
 
     // Null, with a log line, when the normal picture is missing; an empty or missing pressed or
@@ -43,10 +43,10 @@ public:
 
     void onExit() override;
 
-protected:
+  protected:
     ~Button() override = default;
 
-private:
+  private:
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);

@@ -11,16 +11,16 @@
 namespace engine {
 
 class CallFunc : public Action {
-public:
+  public:
     static CallFunc* create(std::function<void()> function);
     static CallFunc* create(std::function<void(Node*)> function);
     [[nodiscard]] double getDuration() const override { return 0; }
 
-protected:
+  protected:
     explicit CallFunc(std::function<void(Node*)> function) : function_(std::move(function)) {}
     double advance(double dt) override;
 
-private:
+  private:
     std::function<void(Node*)> function_;
 };
 

@@ -46,7 +46,8 @@ void ClippingNode::visitChildren(Renderer& renderer, const AffineTransform& node
     } else {
         const Size& size = stencil_->getContentSize();
         regions.push_back({stencilToWorld.apply({0, 0}), stencilToWorld.apply({size.width, 0}),
-                           stencilToWorld.apply({size.width, size.height}), stencilToWorld.apply({0, size.height})});
+                           stencilToWorld.apply({size.width, size.height}),
+                           stencilToWorld.apply({0, size.height})});
     }
     // Each region shows the children once; stencil shapes are expected not to overlap.
     for (auto& region : regions) {

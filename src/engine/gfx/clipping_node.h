@@ -15,7 +15,7 @@
 namespace engine {
 
 class ClippingNode : public Node {
-public:
+  public:
     static ClippingNode* create(Node* stencil = nullptr);
     void setStencil(Node* stencil);
     [[nodiscard]] Node* getStencil() const { return stencil_.get(); }
@@ -23,11 +23,11 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     ~ClippingNode() override = default;
     void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+  private:
     RefPtr<Node> stencil_;
 };
 

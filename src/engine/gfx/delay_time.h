@@ -8,10 +8,10 @@
 namespace engine {
 
 class DelayTime : public IntervalAction {
-public:
+  public:
     static DelayTime* create(float duration);
 
-protected:
+  protected:
     explicit DelayTime(float duration) : IntervalAction(duration) {}
     void update(float) override {}
 };

@@ -25,14 +25,22 @@ KeyCode keyFromSdl(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_RETURN: return KeyCode::Enter;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        default: return KeyCode::None;
+        case SDLK_AC_BACK:
+            return KeyCode::Back;
+        case SDLK_RETURN:
+            return KeyCode::Enter;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        default:
+            return KeyCode::None;
     }
 }
 }  // namespace
@@ -51,7 +59,9 @@ Director& Director::instance() {
     return director;
 }
 
-Director::~Director() { shutdown(); }
+Director::~Director() {
+    shutdown();
+}
 
 bool Director::createWindow(const WindowOptions& options) {
     if (window_) return true;
@@ -79,7 +89,8 @@ bool Director::createWindow(const WindowOptions& options) {
     }
     const Uint32 rendererFlags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-    if (!sdlRenderer_ && !options.offscreen) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer_ && !options.offscreen)
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer_) {
         ENGINE_LOG_ERROR("Director: cannot create a renderer: %s", SDL_GetError());
         SDL_DestroyWindow(window_);
@@ -147,7 +158,8 @@ Size Director::getWindowSizeInPixels() const {
 Vec2 Director::windowToDesign(Vec2 pixel) const {
     const Size window = getWindowSizeInPixels();
     if (window.width <= 0 || window.height <= 0) return pixel;
-    return {pixel.x * designSize_.width / window.width, designSize_.height - pixel.y * designSize_.height / window.height};
+    return {pixel.x * designSize_.width / window.width,
+            designSize_.height - pixel.y * designSize_.height / window.height};
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -225,7 +237,9 @@ void Director::removeFrameHook(FrameHookId id) {
     std::erase_if(frameHooks_, [id](const FrameHook& h) { return h.id == id; });
 }
 
-void Director::stepFrame() { stepFrame(fixedStep_); }
+void Director::stepFrame() {
+    stepFrame(fixedStep_);
+}
 
 void Director::stepFrame(double dt) {
     dt = std::clamp(dt, 0.0, kLongestFrame);
@@ -335,28 +349,35 @@ void Director::pollEvents() {
 
 void Director::handleEvent(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: end(); break;
+        case SDL_QUIT:
+            end();
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
-                dispatchTouchBegan(windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+                dispatchTouchBegan(
+                    windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_) {
-                dispatchTouchMoved(windowToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+                dispatchTouchMoved(
+                    windowToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                dispatchTouchEnded(windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+                dispatchTouchEnded(
+                    windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
             }
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) dispatchKeyPressed(keyFromSdl(event.key.keysym.sym));
             break;
-        case SDL_KEYUP: dispatchKeyReleased(keyFromSdl(event.key.keysym.sym)); break;
+        case SDL_KEYUP:
+            dispatchKeyReleased(keyFromSdl(event.key.keysym.sym));
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
@@ -383,15 +404,21 @@ void Director::handleEvent(const SDL_Event& event) {
                     }
                     forceDraw_ = true;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED: forceDraw_ = true; break;
-                default: break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    forceDraw_ = true;
+                    break;
+                default:
+                    break;
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
-static bool transitionBlocksInput(Scene* scene) { return dynamic_cast<TransitionScene*>(scene) != nullptr; }
+static bool transitionBlocksInput(Scene* scene) {
+    return dynamic_cast<TransitionScene*>(scene) != nullptr;
+}
 
 void Director::dispatchTouchBegan(Vec2 designPoint, int touchId) {
     if (!running_ || transitionBlocksInput(running_.get())) return;

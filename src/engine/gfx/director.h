@@ -43,7 +43,7 @@ class Scene;
 
 struct WindowOptions {
     std::string title = "CardGame";
-    int width = 1280;   // pixels; the design area is stretched over them
+    int width = 1280;  // pixels; the design area is stretched over them
     int height = 800;
     bool resizable = true;
     // Hidden window and the software renderer, for tests and image output.
@@ -51,7 +51,7 @@ struct WindowOptions {
 };
 
 class Director {
-public:
+  public:
     static Director& instance();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
@@ -136,7 +136,7 @@ public:
     // Used by transitions when their fade is over.
     void finishTransition(Scene* transition, Scene* incoming);
 
-private:
+  private:
     Director() = default;
     ~Director();
     void applyPendingScene();

@@ -12,7 +12,7 @@
 namespace engine {
 
 class DrawNode : public Node {
-public:
+  public:
     struct Shape {
         std::vector<Vec2> points;  // convex, in node coordinates
         Color4B color;
@@ -21,7 +21,8 @@ public:
     static DrawNode* create();
     // A regular polygon of the given number of segments approximating the circle; angle in radians
     // turns it.
-    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments, const Color4B& color);
+    void drawSolidCircle(const Vec2& center, float radius, float angle, unsigned segments,
+                         const Color4B& color);
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4B& color);
     void drawSolidPolygon(const std::vector<Vec2>& convexPoints, const Color4B& color);
     void clear();
@@ -29,10 +30,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     ~DrawNode() override = default;
 
-private:
+  private:
     std::vector<Shape> shapes_;
 };
 

@@ -12,7 +12,8 @@ void collectDrawingOrder(Node* node, std::unordered_map<const Node*, std::size_t
     if (!node->isVisible()) return;
     const auto& children = node->getChildren();
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) collectDrawingOrder(children[i], order);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+        collectDrawingOrder(children[i], order);
     order.emplace(node, order.size());
     for (; i < children.size(); ++i) collectDrawingOrder(children[i], order);
 }
@@ -118,7 +119,9 @@ void EventDispatcher::dispatchTouchMoved(int touchId, Vec2 location) {
     }
 }
 
-void EventDispatcher::dispatchTouchEnded(int touchId, Vec2 location) { endTouch(touchId, location, false); }
+void EventDispatcher::dispatchTouchEnded(int touchId, Vec2 location) {
+    endTouch(touchId, location, false);
+}
 
 void EventDispatcher::dispatchTouchCancelled(int touchId) {
     auto it = touches_.find(touchId);

@@ -23,7 +23,7 @@ class Node;
 using ListenerId = std::uint64_t;
 
 class EventDispatcher {
-public:
+  public:
     ListenerId addTouchListener(Node* node, const TouchListener& listener);
     ListenerId addKeyListener(Node* node, const KeyListener& listener);
     void removeListener(ListenerId id);
@@ -39,7 +39,7 @@ public:
     void dispatchKeyPressed(Node* root, KeyCode key);
     void dispatchKeyReleased(Node* root, KeyCode key);
 
-private:
+  private:
     struct Entry {
         ListenerId id = 0;
         Node* node = nullptr;

@@ -9,10 +9,10 @@
 namespace engine {
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration);
 
-protected:
+  protected:
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 

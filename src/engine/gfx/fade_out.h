@@ -8,10 +8,10 @@
 namespace engine {
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration);
 
-protected:
+  protected:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 

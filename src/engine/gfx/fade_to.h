@@ -10,15 +10,15 @@
 namespace engine {
 
 class FadeTo : public IntervalAction {
-public:
+  public:
     static FadeTo* create(float duration, std::uint8_t opacity);
 
-protected:
+  protected:
     FadeTo(float duration, std::uint8_t opacity) : IntervalAction(duration), end_(opacity) {}
     void onStart() override;
     void update(float progress) override;
 
-private:
+  private:
     std::uint8_t start_ = 255;
     std::uint8_t end_;
 };

@@ -12,7 +12,9 @@ FontCache& FontCache::instance() {
     return cache;
 }
 
-FontCache::~FontCache() { clear(); }
+FontCache::~FontCache() {
+    clear();
+}
 
 TTF_Font* FontCache::font(const std::string& fontFile, int pointSize) {
     const auto key = std::make_pair(fontFile, pointSize);

@@ -12,7 +12,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 class FontCache {
-public:
+  public:
     static FontCache& instance();
     FontCache(const FontCache&) = delete;
     FontCache& operator=(const FontCache&) = delete;
@@ -21,7 +21,7 @@ public:
     TTF_Font* font(const std::string& fontFile, int pointSize);
     void clear();
 
-private:
+  private:
     FontCache() = default;
     ~FontCache();
     std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

@@ -21,8 +21,8 @@ struct FrameImage {
     // Pixel at column x, row y from the top; black outside.
     [[nodiscard]] Color3B pixel(int x, int y) const {
         if (x < 0 || y < 0 || x >= width || y >= height) return Color3B::black();
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                               static_cast<std::size_t>(x)) * 3;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
         return {rgb[i], rgb[i + 1], rgb[i + 2]};
     }
     // Pixel under a point in design units (origin lower left).

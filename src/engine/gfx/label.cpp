@@ -44,9 +44,12 @@ bool containsArabic(const std::string& utf8) {
 
 int wrappedAlignment(TextHAlignment alignment) {
     switch (alignment) {
-        case TextHAlignment::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case TextHAlignment::Center: return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlignment::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextHAlignment::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextHAlignment::Center:
+            return TTF_WRAPPED_ALIGN_CENTER;
+        case TextHAlignment::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
     }
     return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -81,7 +84,9 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     return true;
 }
 
-Label::~Label() { freeSurface(); }
+Label::~Label() {
+    freeSurface();
+}
 
 void Label::freeSurface() {
     if (surface_) SDL_FreeSurface(surface_);
@@ -104,7 +109,9 @@ void Label::setDimensions(float width, float height) {
     render();
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { setAlignment(hAlignment, vAlignment_); }
+void Label::setAlignment(TextHAlignment hAlignment) {
+    setAlignment(hAlignment, vAlignment_);
+}
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     hAlignment_ = hAlignment;

@@ -5,8 +5,8 @@
 //
 //   auto* title = engine::Label::createWithTTF("Settings", "fonts/Lobster-Regular.ttf", 60);
 //   title->setTextColor(engine::Color4B(15, 115, 195, 255));
-//   auto* help = engine::Label::createWithTTF(text, font, 30, engine::Size(800, 0), engine::TextHAlignment::Left);
-//   scoreLabel->setString("12");
+//   auto* help = engine::Label::createWithTTF(text, font, 30, engine::Size(800, 0),
+//   engine::TextHAlignment::Left); scoreLabel->setString("12");
 //
 // The anchor is the centre. The colour is a tint of white glyphs, so changing it costs nothing.
 
@@ -23,14 +23,14 @@ enum class TextHAlignment { Left, Center, Right };
 enum class TextVAlignment { Top, Center, Bottom };
 
 class Label : public Node {
-public:
+  public:
     // Null, with a log line naming the font, when the font cannot be opened.
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                                 const Size& dimensions = Size(0, 0),
                                 TextHAlignment hAlignment = TextHAlignment::Center,
                                 TextVAlignment vAlignment = TextVAlignment::Top);
-    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize, const Size& dimensions,
-                     TextHAlignment hAlignment, TextVAlignment vAlignment);
+    bool initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
+                     const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
     void setString(const std::string& text);
     [[nodiscard]] const std::string& getString() const { return text_; }
@@ -53,10 +53,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     ~Label() override;
 
-private:
+  private:
     void render();
     void freeSurface();
 

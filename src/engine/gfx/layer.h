@@ -12,11 +12,10 @@
 namespace engine {
 
 class Layer : public Node {
-public:
+  public:
     Layer() = default;
     static Layer* create();
     bool init() override;
-
 };
 
 }  // namespace engine

@@ -2,14 +2,15 @@
 // A layer filled with one RGBA colour under ordinary alpha blending; alpha 0 draws nothing.
 //
 //   auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), bgWidth, bgHeight);
-//   class BidScene : public engine::LayerColor { bool init() override { return initWithColor({0, 0, 0, 0}); } };
+//   class BidScene : public engine::LayerColor { bool init() override { return initWithColor({0, 0, 0, 0}); }
+//   };
 
 #include "engine/gfx/layer.h"
 
 namespace engine {
 
 class LayerColor : public Layer {
-public:
+  public:
     LayerColor() = default;
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
@@ -20,7 +21,6 @@ public:
 
     [[nodiscard]] Color4B getFillColor() const { return Color4B(getColor(), getOpacity()); }
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-
 };
 
 }  // namespace engine

@@ -40,8 +40,8 @@ void LoadingBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     const float shown = size.width * percent_ / 100.0f;
     if (shown <= 0) return;
     const float x = direction_ == Direction::LeftToRight ? 0 : size.width - shown;
-    renderer.drawTexture(*texture_, Rect(x, 0, shown, size.height), nodeToWorld, Rect(x, 0, shown, size.height),
-                         Color4B(getColor(), getOpacity()));
+    renderer.drawTexture(*texture_, Rect(x, 0, shown, size.height), nodeToWorld,
+                         Rect(x, 0, shown, size.height), Color4B(getColor(), getOpacity()));
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 class LoadingBar : public Node {
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft };
 
     // Null, with a log line, when the picture is missing.
@@ -27,10 +27,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     ~LoadingBar() override = default;
 
-private:
+  private:
     RefPtr<Texture> texture_;
     float percent_ = 0;
     Direction direction_ = Direction::LeftToRight;

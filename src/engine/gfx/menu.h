@@ -18,7 +18,7 @@
 namespace engine {
 
 class Menu : public Node {
-public:
+  public:
     static Menu* create();
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
     template <class... I>
@@ -33,10 +33,10 @@ public:
 
     void onExit() override;
 
-protected:
+  protected:
     ~Menu() override = default;
 
-private:
+  private:
     MenuItem* itemAt(const Vec2& worldPoint) const;
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class MenuItem : public Node {
-public:
+  public:
     using Callback = std::function<void(Ref* sender)>;
 
     bool init() override;
@@ -26,10 +26,10 @@ public:
     // The item's area in its parent's (the menu's) coordinates.
     [[nodiscard]] Rect rect() const { return getBoundingBox(); }
 
-protected:
+  protected:
     ~MenuItem() override = default;
 
-private:
+  private:
     Callback callback_;
     bool enabled_ = true;
     bool selected_ = false;

@@ -46,9 +46,15 @@ bool MenuItemImage::replace(Sprite*& slot, const std::string& image) {
     return true;
 }
 
-bool MenuItemImage::setNormalImage(const std::string& image) { return replace(normal_, image); }
-bool MenuItemImage::setSelectedImage(const std::string& image) { return replace(selected_, image); }
-bool MenuItemImage::setDisabledImage(const std::string& image) { return replace(disabled_, image); }
+bool MenuItemImage::setNormalImage(const std::string& image) {
+    return replace(normal_, image);
+}
+bool MenuItemImage::setSelectedImage(const std::string& image) {
+    return replace(selected_, image);
+}
+bool MenuItemImage::setDisabledImage(const std::string& image) {
+    return replace(disabled_, image);
+}
 
 void MenuItemImage::showState() {
     Sprite* shown = normal_;

@@ -15,7 +15,7 @@
 namespace engine {
 
 class MenuItemImage : public MenuItem {
-public:
+  public:
     // Null, with a log line, when the normal picture is missing. A missing selected or disabled
     // picture is logged and left out.
     static MenuItemImage* create(const std::string& normalImage, const std::string& selectedImage,
@@ -37,10 +37,10 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+  protected:
     ~MenuItemImage() override = default;
 
-private:
+  private:
     bool replace(Sprite*& slot, const std::string& image);
     void showState();
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class MenuItemToggle : public MenuItem {
-public:
+  public:
     // Null, with a log line, without any item.
     static MenuItemToggle* createWithCallback(Callback callback, const std::vector<MenuItem*>& items);
 
@@ -30,10 +30,10 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-protected:
+  protected:
     ~MenuItemToggle() override = default;
 
-private:
+  private:
     std::vector<RefPtr<MenuItem>> items_;
     std::size_t index_ = 0;
 };

@@ -15,6 +15,8 @@ void MoveBy::onStart() {
     start_ = getTarget()->getPosition();
 }
 
-void MoveBy::update(float progress) { getTarget()->setPosition(start_ + delta_ * progress); }
+void MoveBy::update(float progress) {
+    getTarget()->setPosition(start_ + delta_ * progress);
+}
 
 }  // namespace engine

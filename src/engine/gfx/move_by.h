@@ -9,15 +9,15 @@
 namespace engine {
 
 class MoveBy : public IntervalAction {
-public:
+  public:
     static MoveBy* create(float duration, const Vec2& delta);
 
-protected:
+  protected:
     MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), delta_(delta) {}
     void onStart() override;
     void update(float progress) override;
 
-private:
+  private:
     Vec2 start_;
     Vec2 delta_;
 };

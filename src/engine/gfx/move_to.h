@@ -9,15 +9,15 @@
 namespace engine {
 
 class MoveTo : public IntervalAction {
-public:
+  public:
     static MoveTo* create(float duration, const Vec2& position);
 
-protected:
+  protected:
     MoveTo(float duration, const Vec2& position) : IntervalAction(duration), end_(position) {}
     void onStart() override;
     void update(float progress) override;
 
-private:
+  private:
     Vec2 start_;
     Vec2 end_;
 };

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Node* Node::create() { return createObject<Node>(); }
+Node* Node::create() {
+    return createObject<Node>();
+}
 
 Node::~Node() {
     Director& director = Director::instance();
@@ -25,9 +27,13 @@ Node::~Node() {
 
 // --- children -----------------------------------------------------------------------------------
 
-void Node::addChild(Node* child) { addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kNoTag); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->zOrder_ : 0, child ? child->tag_ : kNoTag);
+}
 
-void Node::addChild(Node* child, int zOrder) { addChild(child, zOrder, child ? child->tag_ : kNoTag); }
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->tag_ : kNoTag);
+}
 
 void Node::addChild(Node* child, int zOrder, int tag) {
     if (!child) {
@@ -183,18 +189,27 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverse();
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
-Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
+    return convertToNodeSpace(touch.getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     const AffineTransform t = getNodeToParentTransform();
     const Vec2 corners[4] = {t.apply({0, 0}), t.apply({contentSize_.width, 0}),
-                             t.apply({contentSize_.width, contentSize_.height}), t.apply({0, contentSize_.height})};
+                             t.apply({contentSize_.width, contentSize_.height}),
+                             t.apply({0, contentSize_.height})};
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vec2& c : corners) {
         minX = std::min(minX, c.x);
@@ -236,11 +251,17 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::instance().getActionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    Director::instance().getActionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance().getActionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+    Director::instance().getActionManager().removeAction(action);
+}
 
-void Node::stopActionByTag(int tag) { Director::instance().getActionManager().removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    Director::instance().getActionManager().removeActionByTag(tag, this);
+}
 
 std::size_t Node::getNumberOfRunningActions() const {
     return Director::instance().getActionManager().numberOfRunningActionsInTarget(this);
@@ -260,15 +281,21 @@ void Node::scheduleOnce(TimerCallback callback, float delay, const std::string& 
     updateTimerPause();
 }
 
-void Node::unschedule(const std::string& key) { Director::instance().getScheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    Director::instance().getScheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { Director::instance().getScheduler().unscheduleAllForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    Director::instance().getScheduler().unscheduleAllForTarget(this);
+}
 
 bool Node::isScheduled(const std::string& key) const {
     return Director::instance().getScheduler().isScheduled(this, key);
 }
 
-void Node::updateTimerPause() { Director::instance().getScheduler().setTargetPaused(this, !running_ || paused_); }
+void Node::updateTimerPause() {
+    Director::instance().getScheduler().setTargetPaused(this, !running_ || paused_);
+}
 
 // --- input --------------------------------------------------------------------------------------
 
@@ -280,9 +307,13 @@ ListenerId Node::addKeyListener(const KeyListener& listener) {
     return Director::instance().getEventDispatcher().addKeyListener(this, listener);
 }
 
-void Node::removeListener(ListenerId id) { Director::instance().getEventDispatcher().removeListener(id); }
+void Node::removeListener(ListenerId id) {
+    Director::instance().getEventDispatcher().removeListener(id);
+}
 
-void Node::removeAllListeners() { Director::instance().getEventDispatcher().removeListenersForNode(this); }
+void Node::removeAllListeners() {
+    Director::instance().getEventDispatcher().removeListenersForNode(this);
+}
 
 // --- life ---------------------------------------------------------------------------------------
 
@@ -298,8 +329,12 @@ void Node::resume() {
     updateTimerPause();
 }
 
-void Node::pauseInput() { inputPaused_ = true; }
-void Node::resumeInput() { inputPaused_ = false; }
+void Node::pauseInput() {
+    inputPaused_ = true;
+}
+void Node::resumeInput() {
+    inputPaused_ = false;
+}
 
 void Node::onEnter() {
     running_ = true;

@@ -34,7 +34,7 @@ struct KeyListener;
 using ListenerId = std::uint64_t;
 
 class Node : public Ref {
-public:
+  public:
     Node() = default;
     static constexpr int kNoTag = -1;
 
@@ -174,13 +174,13 @@ public:
     [[nodiscard]] static std::uint64_t drawRevision() { return s_drawRevision; }
     static void markDrawDirty() { ++s_drawRevision; }
 
-protected:
+  protected:
     ~Node() override;
 
     // Children drawn and visited in this order; a clipping node overrides it to wrap them.
     virtual void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld);
 
-private:
+  private:
     template <class M>
     static std::string memberKey(M method) {
         std::string key(sizeof method, '\0');

@@ -29,6 +29,8 @@ void uninstallPlatformServices() {
     g_codec.reset();
 }
 
-SdlSoundPlayer* platformSoundPlayer() { return g_player.get(); }
+SdlSoundPlayer* platformSoundPlayer() {
+    return g_player.get();
+}
 
 }  // namespace engine

@@ -13,7 +13,9 @@ namespace {
 
 std::uint64_t g_nextGeneration = 1;
 
-float cross(Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float cross(Vec2 a, Vec2 b, Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 float signedArea(const std::vector<Vec2>& polygon) {
     float area = 0;
@@ -148,17 +150,18 @@ bool Renderer::copyDirect(const Texture& texture, const Rect& texels, const Affi
     const float w = f.xAxis.length() * localRect.size.width;
     const float h = f.yAxis.length() * localRect.size.height;
     const SDL_FRect dst{f.centre.x - w / 2, f.centre.y - h / 2, w, h};
-    const SDL_Rect src{static_cast<int>(std::lround(texels.minX())), static_cast<int>(std::lround(texels.minY())),
-                       static_cast<int>(std::lround(texels.size.width)),
-                       static_cast<int>(std::lround(texels.size.height))};
+    const SDL_Rect src{
+        static_cast<int>(std::lround(texels.minX())), static_cast<int>(std::lround(texels.minY())),
+        static_cast<int>(std::lround(texels.size.width)), static_cast<int>(std::lround(texels.size.height))};
     SDL_Texture* sdl = texture.sdlTexture();
     SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdl, color.a);
     const double degrees = std::atan2(f.xAxis.y, f.xAxis.x) * 180.0 / 3.14159265358979323846;
-    const int result = std::fabs(degrees) < 1e-3 ? SDL_RenderCopyF(renderer_, sdl, &src, &dst)
-                                                  : SDL_RenderCopyExF(renderer_, sdl, &src, &dst, degrees, nullptr,
-                                                                      SDL_FLIP_NONE);
-    if (result != 0) ENGINE_LOG_ERROR("Renderer: drawing %s failed: %s", texture.getName().c_str(), SDL_GetError());
+    const int result = std::fabs(degrees) < 1e-3
+                           ? SDL_RenderCopyF(renderer_, sdl, &src, &dst)
+                           : SDL_RenderCopyExF(renderer_, sdl, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    if (result != 0)
+        ENGINE_LOG_ERROR("Renderer: drawing %s failed: %s", texture.getName().c_str(), SDL_GetError());
     ++drawCalls_;
     return true;
 }
@@ -193,8 +196,9 @@ void Renderer::pushClip(std::vector<Vec2> worldPolygon) {
     if (!clips_.empty()) {
         std::vector<Point> points;
         for (const Vec2& p : worldPolygon) points.push_back(Point{p});
-        points = clipAgainst(std::move(points), clips_.back(),
-                             [](const Point& a, const Point& b, float t) { return Point{a.world + (b.world - a.world) * t}; });
+        points = clipAgainst(std::move(points), clips_.back(), [](const Point& a, const Point& b, float t) {
+            return Point{a.world + (b.world - a.world) * t};
+        });
         worldPolygon.clear();
         for (const Point& p : points) worldPolygon.push_back(p.world);
     }
@@ -211,11 +215,12 @@ void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) 
         if (clip.size() < 3) return;  // an empty clip shows nothing
         polygon = clipAgainst(std::move(polygon), clip, [](const Vertex& a, const Vertex& b, float t) {
             auto mix = [t](std::uint8_t x, std::uint8_t y) {
-                return static_cast<std::uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - x) * t + 0.5f);
+                return static_cast<std::uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - x) * t +
+                                                 0.5f);
             };
             return Vertex{a.world + (b.world - a.world) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
-                          Color4B(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
-                                  mix(a.color.a, b.color.a))};
+                          Color4B(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g),
+                                  mix(a.color.b, b.color.b), mix(a.color.a, b.color.a))};
         });
         if (polygon.size() < 3) return;
     }
@@ -268,7 +273,8 @@ void Renderer::flush() {
     if (SDL_RenderGeometryRaw(renderer_, texture, batchXY_.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(batchColors_.data()), sizeof(Color4B),
                               batchUV_.data(), 2 * sizeof(float), static_cast<int>(batchColors_.size()),
-                              batchIndices_.data(), static_cast<int>(batchIndices_.size()), sizeof(int)) != 0) {
+                              batchIndices_.data(), static_cast<int>(batchIndices_.size()),
+                              sizeof(int)) != 0) {
         ENGINE_LOG_ERROR("Renderer: drawing failed: %s", SDL_GetError());
     }
     ++drawCalls_;

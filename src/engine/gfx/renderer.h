@@ -20,7 +20,7 @@ namespace engine {
 class Texture;
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* renderer, Size designSize);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -49,7 +49,7 @@ public:
 
     [[nodiscard]] std::size_t drawCallsLastFrame() const { return drawCallsLastFrame_; }
 
-private:
+  private:
     struct Vertex {
         Vec2 world;
         float u, v;

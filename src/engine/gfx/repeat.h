@@ -10,17 +10,17 @@
 namespace engine {
 
 class Repeat : public Action {
-public:
+  public:
     static Repeat* create(Action* action, std::uint32_t times);
     [[nodiscard]] double getDuration() const override { return action_->getDuration() * times_; }
 
-protected:
+  protected:
     Repeat(Action* action, std::uint32_t times) : action_(action), times_(times) {}
     void onStart() override;
     void onStop() override { action_->stop(); }
     double advance(double dt) override;
 
-private:
+  private:
     RefPtr<Action> action_;
     std::uint32_t times_;
     std::uint32_t done_ = 0;

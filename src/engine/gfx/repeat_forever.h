@@ -8,17 +8,17 @@
 namespace engine {
 
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(Action* action);
     [[nodiscard]] double getDuration() const override { return kForever; }
 
-protected:
+  protected:
     explicit RepeatForever(Action* action) : action_(action) {}
     void onStart() override { action_->startWithTarget(getTarget()); }
     void onStop() override { action_->stop(); }
     double advance(double dt) override;
 
-private:
+  private:
     RefPtr<Action> action_;
 };
 

@@ -15,6 +15,8 @@ void RotateBy::onStart() {
     start_ = getTarget()->getRotation();
 }
 
-void RotateBy::update(float progress) { getTarget()->setRotation(start_ + turn_ * progress); }
+void RotateBy::update(float progress) {
+    getTarget()->setRotation(start_ + turn_ * progress);
+}
 
 }  // namespace engine

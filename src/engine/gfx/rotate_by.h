@@ -8,15 +8,15 @@
 namespace engine {
 
 class RotateBy : public IntervalAction {
-public:
+  public:
     static RotateBy* create(float duration, float degrees);
 
-protected:
+  protected:
     RotateBy(float duration, float degrees) : IntervalAction(duration), turn_(degrees) {}
     void onStart() override;
     void update(float progress) override;
 
-private:
+  private:
     float start_ = 0;
     float turn_;
 };

@@ -8,15 +8,15 @@
 namespace engine {
 
 class RotateTo : public IntervalAction {
-public:
+  public:
     static RotateTo* create(float duration, float degrees);
 
-protected:
+  protected:
     RotateTo(float duration, float degrees) : IntervalAction(duration), end_(degrees) {}
     void onStart() override;
     void update(float progress) override;
 
-private:
+  private:
     float start_ = 0;
     float turn_ = 0;
     float end_;

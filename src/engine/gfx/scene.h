@@ -11,11 +11,10 @@
 namespace engine {
 
 class Scene : public Node {
-public:
+  public:
     Scene() = default;
     static Scene* create();
     bool init() override;
-
 };
 
 }  // namespace engine

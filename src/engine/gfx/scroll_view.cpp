@@ -52,12 +52,20 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     jumpToTop();
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return inner_->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return inner_->getContentSize();
+}
 
-float ScrollView::lowestY() const { return getContentSize().height - inner_->getContentSize().height; }
+float ScrollView::lowestY() const {
+    return getContentSize().height - inner_->getContentSize().height;
+}
 
-void ScrollView::jumpToTop() { inner_->setPosition(0, lowestY()); }
-void ScrollView::jumpToBottom() { inner_->setPosition(0, 0); }
+void ScrollView::jumpToTop() {
+    inner_->setPosition(0, lowestY());
+}
+void ScrollView::jumpToBottom() {
+    inner_->setPosition(0, 0);
+}
 
 float ScrollView::getScrolledFraction() const {
     const float range = -lowestY();

@@ -16,7 +16,7 @@
 namespace engine {
 
 class ScrollView : public Node {
-public:
+  public:
     static ScrollView* create();
     bool init() override;
 
@@ -39,11 +39,11 @@ public:
     // Moves the content up by dy (a drag upwards shows what lies below), within its bounds.
     void scrollBy(float dy);
 
-protected:
+  protected:
     ~ScrollView() override = default;
     void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-private:
+  private:
     [[nodiscard]] float lowestY() const;  // container y that shows the top
     void clampInner();
     bool touchBegan(const Touch& touch);

@@ -15,7 +15,8 @@ bool SdlImageCodec::saveAsPng(std::span<const std::uint8_t> encoded, const std::
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
     SurfacePtr decoded(stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
     if (!decoded) {
-        ENGINE_LOG_ERROR("Images: %zu bytes for %s do not decode: %s", encoded.size(), path.c_str(), IMG_GetError());
+        ENGINE_LOG_ERROR("Images: %zu bytes for %s do not decode: %s", encoded.size(), path.c_str(),
+                         IMG_GetError());
         return false;
     }
     // Without alpha: transparent parts of the picture become black.

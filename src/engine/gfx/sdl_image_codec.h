@@ -9,7 +9,7 @@
 namespace engine {
 
 class SdlImageCodec : public ImageCodec {
-public:
+  public:
     // Writes a temporary file beside path and renames it, so a failure leaves no partial picture.
     bool saveAsPng(std::span<const std::uint8_t> encoded, const std::string& path) override;
 };

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-SdlSoundPlayer::~SdlSoundPlayer() { close(); }
+SdlSoundPlayer::~SdlSoundPlayer() {
+    close();
+}
 
 bool SdlSoundPlayer::open() {
     if (open_) return true;
@@ -80,6 +82,8 @@ void SdlSoundPlayer::resumeAllEffects() {
     if (open_) Mix_Resume(-1);
 }
 
-int SdlSoundPlayer::playingCount() const { return open_ ? Mix_Playing(-1) : 0; }
+int SdlSoundPlayer::playingCount() const {
+    return open_ ? Mix_Playing(-1) : 0;
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class SdlSoundPlayer : public SoundPlayer {
-public:
+  public:
     SdlSoundPlayer() = default;
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
@@ -33,7 +33,7 @@ public:
     // Channels playing now (paused ones included).
     [[nodiscard]] int playingCount() const;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& file);
 
     std::map<std::string, Mix_Chunk*> chunks_;

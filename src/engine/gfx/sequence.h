@@ -12,7 +12,7 @@
 namespace engine {
 
 class Sequence : public Action {
-public:
+  public:
     static Sequence* create(std::vector<Action*> actions);
     template <class... A>
     static Sequence* create(Action* first, A*... rest) {
@@ -20,13 +20,13 @@ public:
     }
     [[nodiscard]] double getDuration() const override;
 
-protected:
+  protected:
     explicit Sequence(std::vector<Action*> actions);
     void onStart() override;
     void onStop() override;
     double advance(double dt) override;
 
-private:
+  private:
     std::vector<RefPtr<Action>> actions_;
     std::size_t current_ = 0;
 };

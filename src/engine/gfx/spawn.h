@@ -10,7 +10,7 @@
 namespace engine {
 
 class Spawn : public Action {
-public:
+  public:
     static Spawn* create(std::vector<Action*> actions);
     template <class... A>
     static Spawn* create(Action* first, A*... rest) {
@@ -18,13 +18,13 @@ public:
     }
     [[nodiscard]] double getDuration() const override;
 
-protected:
+  protected:
     explicit Spawn(std::vector<Action*> actions);
     void onStart() override;
     void onStop() override;
     double advance(double dt) override;
 
-private:
+  private:
     std::vector<RefPtr<Action>> actions_;
 };
 

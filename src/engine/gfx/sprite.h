@@ -16,7 +16,7 @@
 namespace engine {
 
 class Sprite : public Node {
-public:
+  public:
     // An empty sprite: a plain node to hold others, drawing nothing.
     static Sprite* create();
     static Sprite* create(const std::string& imageName);
@@ -39,10 +39,10 @@ public:
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
-protected:
+  protected:
     ~Sprite() override = default;
 
-private:
+  private:
     RefPtr<SpriteFrame> frame_;
     Rect textureRect_;
 };

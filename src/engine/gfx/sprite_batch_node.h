@@ -13,16 +13,16 @@
 namespace engine {
 
 class SpriteBatchNode : public Node {
-public:
+  public:
     // Null, with a log line, when the picture is missing.
     static SpriteBatchNode* create(const std::string& imageName, std::size_t capacity = 0);
     bool initWithFile(const std::string& imageName, std::size_t capacity = 0);
     [[nodiscard]] Texture* getTexture() const { return texture_.get(); }
 
-protected:
+  protected:
     ~SpriteBatchNode() override = default;
 
-private:
+  private:
     RefPtr<Texture> texture_;
 };
 

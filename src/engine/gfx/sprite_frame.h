@@ -12,7 +12,7 @@
 namespace engine {
 
 class SpriteFrame : public Ref {
-public:
+  public:
     // rect: the frame in texture pixels (origin top left) as it is shown, before any rotation.
     static SpriteFrame* create(Texture* texture, const Rect& rect, bool rotated = false);
     [[nodiscard]] Texture* getTexture() const { return texture_.get(); }
@@ -20,11 +20,12 @@ public:
     [[nodiscard]] bool isRotated() const { return rotated_; }
     [[nodiscard]] Size getOriginalSize() const { return rect_.size; }
 
-protected:
-    SpriteFrame(Texture* texture, const Rect& rect, bool rotated) : texture_(texture), rect_(rect), rotated_(rotated) {}
+  protected:
+    SpriteFrame(Texture* texture, const Rect& rect, bool rotated)
+        : texture_(texture), rect_(rect), rotated_(rotated) {}
     ~SpriteFrame() override = default;
 
-private:
+  private:
     RefPtr<Texture> texture_;
     Rect rect_;
     bool rotated_;

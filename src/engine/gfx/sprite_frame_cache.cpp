@@ -1,9 +1,8 @@
 #include "engine/gfx/sprite_frame_cache.h"
 
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <optional>
+#include <pugixml.hpp>
 
 #include "engine/core/file_utils.h"
 #include "engine/core/log.h"
@@ -57,7 +56,9 @@ SpriteFrameCache& SpriteFrameCache::instance() {
     return cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) { return load(plistName, nullptr); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
+    return load(plistName, nullptr);
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName, const std::string& textureName) {
     return load(plistName, &textureName);
@@ -124,6 +125,8 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
     if (frame) frames_[name].reset(frame);
 }
 
-void SpriteFrameCache::removeSpriteFrames() { frames_.clear(); }
+void SpriteFrameCache::removeSpriteFrames() {
+    frames_.clear();
+}
 
 }  // namespace engine

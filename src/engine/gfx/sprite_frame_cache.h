@@ -18,7 +18,7 @@
 namespace engine {
 
 class SpriteFrameCache {
-public:
+  public:
     static SpriteFrameCache& instance();
 
     // The texture is the sheet's textureFileName (beside the list), else the list's name with .png.
@@ -29,7 +29,7 @@ public:
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
     void removeSpriteFrames();
 
-private:
+  private:
     SpriteFrameCache() = default;
     bool load(const std::string& plistName, const std::string* textureName);
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;

@@ -17,7 +17,7 @@ struct SDL_Surface;
 namespace engine {
 
 class Texture : public Ref {
-public:
+  public:
     // Uploads the surface (kept by the caller); null, with a log line, when there is no renderer.
     static Texture* createFromSurface(SDL_Surface* surface, std::string name);
 
@@ -29,13 +29,16 @@ public:
     }
     [[nodiscard]] const std::string& getName() const { return name_; }
 
-protected:
+  protected:
     Texture(SDL_Texture* texture, int width, int height, std::string name, std::uint64_t rendererGeneration)
-        : texture_(texture), width_(width), height_(height), name_(std::move(name)),
+        : texture_(texture),
+          width_(width),
+          height_(height),
+          name_(std::move(name)),
           rendererGeneration_(rendererGeneration) {}
     ~Texture() override;
 
-private:
+  private:
     SDL_Texture* texture_;
     int width_;
     int height_;

@@ -35,10 +35,11 @@ Texture* TextureCache::addImage(const std::string& name) {
 Texture* TextureCache::addImageFromBytes(const std::string& key, std::span<const std::uint8_t> encoded) {
     if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
     SDL_RWops* stream = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(stream ? IMG_Load_RW(stream, 1) : nullptr,
-                                                                    SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        stream ? IMG_Load_RW(stream, 1) : nullptr, SDL_FreeSurface);
     if (!surface) {
-        ENGINE_LOG_ERROR("Image: %zu bytes for \"%s\" do not decode: %s", encoded.size(), key.c_str(), IMG_GetError());
+        ENGINE_LOG_ERROR("Image: %zu bytes for \"%s\" do not decode: %s", encoded.size(), key.c_str(),
+                         IMG_GetError());
         return nullptr;
     }
     Texture* texture = Texture::createFromSurface(surface.get(), key);
@@ -51,12 +52,16 @@ Texture* TextureCache::getTextureForKey(const std::string& key) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeTextureForKey(const std::string& key) { textures_.erase(key); }
+void TextureCache::removeTextureForKey(const std::string& key) {
+    textures_.erase(key);
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 }  // namespace engine

@@ -15,7 +15,7 @@
 namespace engine {
 
 class TextureCache {
-public:
+  public:
     static TextureCache& instance();
 
     // Null, with one log line naming the file, when it is missing or does not decode.
@@ -28,7 +28,7 @@ public:
     void removeUnusedTextures();
     void removeAllTextures();
 
-private:
+  private:
     TextureCache() = default;
     std::unordered_map<std::string, RefPtr<Texture>> textures_;
 };

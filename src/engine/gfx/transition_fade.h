@@ -9,14 +9,14 @@
 namespace engine {
 
 class TransitionFade : public TransitionScene {
-public:
+  public:
     static TransitionFade* create(float duration, Scene* incoming, Color3B color = Color3B::black());
 
-protected:
+  protected:
     ~TransitionFade() override = default;
     void drawScenes(Renderer& renderer, const AffineTransform& nodeToWorld, float progress) override;
 
-private:
+  private:
     Color3B fadeColor_;
 };
 

@@ -17,9 +17,13 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
     return true;
 }
 
-float TransitionScene::getProgress() const { return actionProgress(elapsed_, duration_); }
+float TransitionScene::getProgress() const {
+    return actionProgress(elapsed_, duration_);
+}
 
-void TransitionScene::setOutgoingScene(Scene* outgoing) { outgoing_.reset(outgoing); }
+void TransitionScene::setOutgoingScene(Scene* outgoing) {
+    outgoing_.reset(outgoing);
+}
 
 void TransitionScene::onEnter() {
     Scene::onEnter();

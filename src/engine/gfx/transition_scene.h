@@ -10,7 +10,7 @@
 namespace engine {
 
 class TransitionScene : public Scene {
-public:
+  public:
     bool initWithDuration(float duration, Scene* incoming);
     [[nodiscard]] Scene* getIncomingScene() const { return incoming_.get(); }
     [[nodiscard]] Scene* getOutgoingScene() const { return outgoing_.get(); }
@@ -25,13 +25,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
-protected:
+  protected:
     ~TransitionScene() override = default;
     void visitChildren(Renderer& renderer, const AffineTransform& nodeToWorld) override;
     // Draws the two scenes for the current progress.
     virtual void drawScenes(Renderer& renderer, const AffineTransform& nodeToWorld, float progress) = 0;
 
-private:
+  private:
     void tick(float dt);
 
     RefPtr<Scene> incoming_;
