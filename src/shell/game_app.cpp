@@ -20,6 +20,7 @@ GameApp::~GameApp() {
     auto& director = engine::Director::instance();
     director.onEnterBackground = nullptr;
     director.onEnterForeground = nullptr;
+    engine::uninstallPlatformServices();
 }
 
 void GameApp::initGLContextAttrs() {

@@ -1,0 +1,63 @@
+// trix, the desktop game: the app with the local Java side attached, in a resizable window.
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "desktop/local_java_side.h"
+#include "engine/core/java_bridge.h"
+#include "engine/core/log.h"
+#include "engine/gfx/director.h"
+#include "shell/command_line.h"
+#include "shell/game_app.h"
+
+#ifndef TRIX_VERSION
+#define TRIX_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv) {
+    const auto launched = std::chrono::steady_clock::now();
+    const CommandLine line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
+    if (!line.error.empty()) {
+        std::fputs(line.error.c_str(), stderr);
+        return CommandLine::kUsageStatus;
+    }
+    if (line.help) {
+        std::fputs(CommandLine::usage().c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(CommandLine::versionText(TRIX_VERSION).c_str(), stdout);
+        return 0;
+    }
+    if (line.seed) CommandLine::installSeededClock(*line.seed);
+
+    LocalJavaSide java(LocalJavaSide::defaultOptions());
+    engine::JavaBridge::setJavaSide(&java);
+
+    int status = 0;
+    {
+        GameApp app({.title = "CardGame", .width = 1280, .height = 800, .resizable = true});
+        app.initGLContextAttrs();
+        if (!app.applicationDidFinishLaunching()) {
+            std::fputs("trix: cannot open the game's window\n", stderr);
+            status = 1;
+        } else {
+            auto& director = engine::Director::instance();
+            // The Java side answers on a later frame, as the app's Java side would.
+            director.addFrameHook([&java] { java.update(); });
+            // The hook runs before a frame is drawn: its second call follows the first drawn frame.
+            auto calls = std::make_shared<int>(0);
+            director.addFrameHook([launched, calls] {
+                if (++*calls != 2) return;
+                const auto elapsed = std::chrono::steady_clock::now() - launched;
+                ENGINE_LOG_INFO("trix: first frame %.1f ms after launch",
+                                std::chrono::duration<double, std::milli>(elapsed).count());
+            });
+            director.mainLoop();
+        }
+    }
+    engine::JavaBridge::setJavaSide(nullptr);
+    return status;
+}
