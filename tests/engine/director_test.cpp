@@ -216,6 +216,16 @@ TEST_F(DirectorTest, FrameHooksRunOncePerFrameAndMayRemoveThemselves) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(DirectorTest, TheRealClockLoopRunsFramesUntilEnded) {
+    int frames = 0;
+    director().addFrameHook([&] {
+        if (++frames == 3) director().end();
+    });
+    director().mainLoop();
+    EXPECT_EQ(frames, 3);
+    EXPECT_FALSE(director().hasWindow()) << "the loop closes the window when it ends";
+}
+
 TEST_F(DirectorTest, AFrameIsSavedAsPng) {
     scene_->addChild(LayerColor::create(Color4B(200, 10, 10, 255)));
     const auto path = test::resourceFolder() / "frame.png";

@@ -27,6 +27,7 @@ TEST_F(SpriteTest, APictureGivesASpriteOfItsSizeAnchoredAtItsCentre) {
 TEST_F(SpriteTest, AMissingPictureGivesNullAndALogLineNamingIt) {
     test::LogRecorder log;
     EXPECT_EQ(Sprite::create("cards/nothing_here.png"), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("cards/nothing_here.png"));
 }
 

@@ -2,8 +2,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/gfx/resource_path.h"
 
 namespace engine {
 
@@ -26,7 +26,7 @@ TTF_Font* FontCache::font(const std::string& fontFile, int pointSize) {
         }
         started_ = true;
     }
-    const std::string path = fontFile.empty() ? std::string() : FileUtils::fullPathForFilename(fontFile);
+    const std::string path = findResource(fontFile);
     if (path.empty()) {
         ENGINE_LOG_ERROR("Font: cannot find font \"%s\"", fontFile.c_str());
         return nullptr;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/gfx/resource_path.h"
 
 namespace engine {
 
@@ -48,7 +48,7 @@ void SdlSoundPlayer::close() {
 
 Mix_Chunk* SdlSoundPlayer::chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
-    const std::string path = FileUtils::fullPathForFilename(file);
+    const std::string path = findResource(file);
     if (path.empty()) {
         ENGINE_LOG_ERROR("Sound: cannot find effect \"%s\"", file.c_str());
         return nullptr;

@@ -51,11 +51,8 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& imageName) {
-    Texture* texture = TextureCache::instance().addImage(imageName);
-    if (!texture) {
-        ENGINE_LOG_ERROR("Sprite: no sprite for missing picture \"%s\"", imageName.c_str());
-        return false;
-    }
+    Texture* texture = TextureCache::instance().addImage(imageName);  // logs the missing file
+    if (!texture) return false;
     return initWithSpriteFrame(SpriteFrame::create(texture, Rect(Vec2(), texture->getContentSize())));
 }
 

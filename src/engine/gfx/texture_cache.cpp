@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
+#include "engine/gfx/resource_path.h"
 
 namespace engine {
 
@@ -17,7 +17,7 @@ TextureCache& TextureCache::instance() {
 
 Texture* TextureCache::addImage(const std::string& name) {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-    const std::string path = name.empty() ? std::string() : FileUtils::fullPathForFilename(name);
+    const std::string path = findResource(name);
     if (path.empty()) {
         ENGINE_LOG_ERROR("Image: cannot find picture \"%s\"", name.c_str());
         return nullptr;
