@@ -1,0 +1,117 @@
+// trix-screenshots: renders every registered shot to PNG, offscreen, in a throwaway settings and
+// data folder, so nothing of the user's own game is read or changed.
+//
+//   SDL_VIDEODRIVER=offscreen trix-screenshots --out shots [--only main_menu]
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/java_bridge.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/user_default.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/scene.h"
+#include "services/app_service.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/language_manager.h"
+#include "shot_registry.h"
+
+namespace {
+
+class DirectorStage : public ShotStage {
+  public:
+    explicit DirectorStage(int language) : language_(language) {}
+    void show(engine::Scene* scene) override {
+        auto& director = engine::Director::instance();
+        if (director.getRunningScene()) {
+            director.replaceScene(scene);
+            director.stepFrame(0);
+        } else {
+            director.runWithScene(scene);
+        }
+    }
+    void step(int frames) override { engine::Director::instance().stepFrames(frames); }
+    void tap(float x, float y) override {
+        auto& director = engine::Director::instance();
+        director.dispatchTouchBegan({x, y});
+        director.dispatchTouchEnded({x, y});
+        director.stepFrame();
+    }
+    [[nodiscard]] int language() const override { return language_; }
+
+  private:
+    int language_;
+};
+
+// A fresh launch: every service at its defaults, the language chosen, nobody signed in.
+void resetServices(const std::filesystem::path& folder, int language) {
+    std::error_code error;
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder / "config", error);
+    engine::UserDefault::setFolder((folder / "config").string() + "/");
+    engine::FileUtils::setWritablePath((folder / "data").string() + "/");
+    engine::UserDefault::setInt("Language", language);
+    LanguageManager::setLanguageFile();
+    Game::init();
+    AppService::partner = false;
+    AppService::complex = false;
+    AppService::mode = 0;
+    AppService::speedMode = 0;
+    Firebase::menuScene = nullptr;
+    Firebase::gameScene = nullptr;
+    Firebase::leaderboardScene = nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = "screenshots";
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (argument == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else {
+            std::fprintf(stderr, "Usage: trix-screenshots [--out DIR] [--only NAME]\n");
+            return 2;
+        }
+    }
+    std::filesystem::create_directories(out);
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "trix-screenshots-state";
+    engine::setLogLevel(engine::LogLevel::Warn);
+
+    auto& director = engine::Director::instance();
+    int failures = 0;
+    int written = 0;
+    for (const Shot& shot : ShotRegistry::shots()) {
+        if (!only.empty() && shot.name != only) continue;
+        for (const int language : shot.languages) {
+            resetServices(scratch, language);
+            if (!director.createWindow({.offscreen = true})) return 1;
+            director.setDesignResolution({1280, 800});
+            director.setFixedTimeStep(1.0 / 60.0);
+            DirectorStage stage(language);
+            const std::string file = out + "/" + shot.name + (language == 1 ? "_ar" : "_en") + ".png";
+            if (!shot.stage(stage) || !director.saveFrameAsPng(file)) {
+                std::fprintf(stderr, "trix-screenshots: %s failed\n", file.c_str());
+                ++failures;
+            } else {
+                ++written;
+            }
+            director.shutdown();
+            engine::JavaBridge::setJavaSide(nullptr);
+            engine::AutoreleasePool::drain();
+        }
+    }
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
+    std::printf("trix-screenshots: %d pictures in %s, %d failed\n", written, out.c_str(), failures);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,135 @@
+// Shots of the start-up screen, the menus, their dialogs, the profile and the top ten.
+
+#include "engine/core/user_default.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/scene.h"
+#include "services/firebase.h"
+#include "services/game.h"
+#include "services/game_score.h"
+#include "shell/circular_indicator.h"
+#include "shell/leaderboard_scene.h"
+#include "shell/menu_scene.h"
+#include "shell/start_scene.h"
+#include "shell/user_scene.h"
+#include "shot_registry.h"
+
+namespace {
+
+const std::vector<int> kBoth = {0, 1};
+
+// The running scene's first layer of type T.
+template <class T>
+T* running() {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* layer = dynamic_cast<T*>(child)) return layer;
+    }
+    return nullptr;
+}
+
+void signInWith(int points) {
+    engine::UserDefault::setBool("isLogined", true);
+    Game::userId = "local-shots";
+    Game::userName = "Nour Haddad";
+    Game::lastSeen = "2024-05-01";
+    Game::setScore(31, 12, 4, points);
+}
+
+MenuScene* showMenu(ShotStage& stage) {
+    stage.show(MenuScene::createScene());
+    stage.step(1);
+    return running<MenuScene>();
+}
+
+const ShotRegistry::Registrar splash("splash", kBoth, [](ShotStage& stage) {
+    stage.show(StartScene::createScene());
+    stage.step(30);  // the bar half full
+    return running<StartScene>() != nullptr;
+});
+
+const ShotRegistry::Registrar menuSignedOut("main_menu_signed_out", kBoth,
+                                            [](ShotStage& stage) { return showMenu(stage) != nullptr; });
+
+const ShotRegistry::Registrar menuExpert("main_menu_expert_open", kBoth, [](ShotStage& stage) {
+    signInWith(150);
+    return showMenu(stage) != nullptr;
+});
+
+const ShotRegistry::Registrar picker("main_menu_training_picker", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->menuTrainModeCallback(nullptr, true);
+    stage.step(30);
+    return true;
+});
+
+const ShotRegistry::Registrar settings("settings_dialog", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->menuSettingsCallback(nullptr);
+    stage.step(1);
+    return true;
+});
+
+const ShotRegistry::Registrar help("help_page", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->showHelp();
+    stage.step(1);
+    return true;
+});
+
+const ShotRegistry::Registrar login("login_dialog", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->showLoginPopup();
+    stage.step(1);
+    return true;
+});
+
+const ShotRegistry::Registrar authFail("login_failed_dialog", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->showAuthFailPopup(3);
+    stage.step(1);
+    return true;
+});
+
+const ShotRegistry::Registrar busy("busy_indicator", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->showProgress(true);
+    stage.step(5);
+    return true;
+});
+
+const ShotRegistry::Registrar profile("profile", kBoth, [](ShotStage& stage) {
+    signInWith(1250);
+    stage.show(UserScene::createScene());
+    stage.step(1);
+    return running<UserScene>() != nullptr;
+});
+
+const ShotRegistry::Registrar topTen("leaderboard", kBoth, [](ShotStage& stage) {
+    signInWith(1250);
+    stage.show(UserScene::createScene());
+    stage.step(1);
+    auto* profileScreen = running<UserScene>();
+    if (!profileScreen) return false;
+    profileScreen->menuTopPlayersCallback(nullptr);
+    auto* board = dynamic_cast<LeaderboardScene*>(Firebase::leaderboardScene);
+    if (!board) return false;
+    const char* names[10] = {"Rami", "Lina",  "Omar", "Sara",        "Karim",
+                             "Huda", "Yusuf", "Maya", "Nour Haddad", "Adam"};
+    GameScore scores[10];
+    for (int i = 0; i < 10; ++i) {
+        scores[i].userName = names[i];
+        scores[i].points = 400 + 95 * i;
+    }
+    board->onFirebase(scores, 10);
+    stage.step(1);
+    return true;
+});
+
+}  // namespace

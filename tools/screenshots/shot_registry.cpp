@@ -1,0 +1,6 @@
+#include "shot_registry.h"
+
+std::vector<Shot>& ShotRegistry::shots() {
+    static std::vector<Shot> list;
+    return list;
+}
