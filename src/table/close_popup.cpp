@@ -1,5 +1,7 @@
 #include "table/close_popup.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
@@ -70,17 +72,20 @@ bool ClosePopup::init() {
         addChild(message, 3, kMessageTag);
     }
 
+    // The two answers stand at a third and two thirds of the panel, in the panel's own coordinates,
+    // spread apart when the buttons are too wide for that, so they never overlap.
     engine::Node* holder = panel ? static_cast<engine::Node*>(panel) : this;
-    yesButton = addRedButton(holder, "r_yes", 0, ph / 4, 7);
-    noButton = addRedButton(holder, "r_no", 0, ph / 4, 8);
+    const float holderLeft = panel ? 0 : left;
+    yesButton = addRedButton(holder, "r_yes", 0, panel ? ph / 4 : bottom + ph / 4, 7);
+    noButton = addRedButton(holder, "r_no", 0, panel ? ph / 4 : bottom + ph / 4, 8);
+    const float buttonWidth = yesButton ? yesButton->getContentSize().width : 0;
+    const float apart = std::max(pw / 3, buttonWidth + kButtonGap);
     if (yesButton) {
-        const float bw = yesButton->getContentSize().width;
-        yesButton->setPositionX(left + pw / 3 - bw / 2);
+        yesButton->setPositionX(holderLeft + pw / 2 - apart / 2);
         yesButton->addClickEventListener([this](engine::Ref* sender) { menuYesCallback(sender); });
     }
     if (noButton) {
-        const float bw = noButton->getContentSize().width;
-        noButton->setPositionX(left + 2 * pw / 3 - bw / 2);
+        noButton->setPositionX(holderLeft + pw / 2 + apart / 2);
         noButton->addClickEventListener([this](engine::Ref* sender) { menuNoCallback(sender); });
     }
 

@@ -31,6 +31,8 @@ class ClosePopup : public engine::LayerColor {
 
     static constexpr int kTitleTag = 7;
     static constexpr int kMessageTag = 4;
+    // The least space between the two answer buttons.
+    static constexpr float kButtonGap = 20;
 
   protected:
     ~ClosePopup() override = default;

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/button.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/layer_color.h"
@@ -133,8 +136,10 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
         int z;
         float x;  // in the panel's coordinates
     };
-    for (const Red& r : {Red{popup->getYesButton(), "r_yes", 7, left + p.width / 3 - red.width / 2},
-                         Red{popup->getNoButton(), "r_no", 8, left + 2 * p.width / 3 - red.width / 2}}) {
+    // At the panel's thirds, or spread symmetrically when the buttons would touch there.
+    const float apart = std::max(p.width / 3, red.width + ClosePopup::kButtonGap);
+    for (const Red& r : {Red{popup->getYesButton(), "r_yes", 7, p.width / 2 - apart / 2},
+                         Red{popup->getNoButton(), "r_no", 8, p.width / 2 + apart / 2}}) {
         ASSERT_NE(r.button, nullptr) << r.key;
         EXPECT_EQ(r.button->getParent(), frame);
         EXPECT_EQ(r.button->getLocalZOrder(), r.z);
@@ -143,7 +148,13 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
         EXPECT_EQ(r.button->getTitleText(), getString4Key(r.key));
         EXPECT_EQ(r.button->getTitleLabel()->getFontSize(), 45);
         EXPECT_EQ(r.button->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255));
+        // Whole inside the panel.
+        EXPECT_GE(r.x - red.width / 2, 0);
+        EXPECT_LE(r.x + red.width / 2, p.width);
     }
+    EXPECT_GE(popup->getNoButton()->getBoundingBox().minX() - popup->getYesButton()->getBoundingBox().maxX(),
+              ClosePopup::kButtonGap - 0.01f)
+        << "the answers do not overlap";
 }
 
 struct AnswerCase {
@@ -176,5 +187,23 @@ TEST_F(ClosePopupTest, BackKeyDoesNothing) {
     EXPECT_TRUE(table.calls.empty());
     EXPECT_NE(host->getChildByTag(3001), nullptr);
 }
+
+class ClosePopupShotTest : public ClosePopupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosePopupShotTest, ConfirmationOverTheFelt) {
+    useLanguage(GetParam());
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(640, 400);
+        host->addChild(felt, 0);
+    }
+    openPopup();
+    stepFrames(1);
+    saveScreenshot(GetParam() == 0 ? "close_popup_en" : "close_popup_ar");
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({640, 400}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ClosePopupShotTest, ::testing::Values(0, 1));
 
 }  // namespace

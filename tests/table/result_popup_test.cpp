@@ -10,6 +10,7 @@
 
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -202,5 +203,38 @@ TEST_F(ResultPopupTest, ShareGivesTheTableBackAndKeepsThePopup) {
     EXPECT_EQ(host->getChildByTag(2000), popup);
     EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
 }
+
+struct PopupShot {
+    const char* name;
+    int language;
+    bool win;
+    int gameMode;
+};
+
+class ResultPopupShotTest : public ResultPopupTest, public ::testing::WithParamInterface<PopupShot> {};
+
+TEST_P(ResultPopupShotTest, PopupOverTheFelt) {
+    const PopupShot& c = GetParam();
+    useLanguage(c.language);
+    Game::gameMode = c.gameMode;
+    Game::points = 130;
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(kCx, kCy);
+        host->addChild(felt, 0);
+    }
+    openPopup(c.win);
+    stepFrames(1);
+    saveScreenshot(std::string("result_popup_") + c.name);
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({kCx, kCy}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, ResultPopupShotTest,
+                         ::testing::Values(PopupShot{"en_training_won", 0, true, 0},
+                                           PopupShot{"en_public_lost", 0, false, 10},
+                                           PopupShot{"ar_training_won", 1, true, 0},
+                                           PopupShot{"ar_expert_lost", 1, false, 20}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

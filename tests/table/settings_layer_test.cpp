@@ -10,6 +10,8 @@
 
 #include "engine/core/user_default.h"
 #include "engine/gfx/button.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -212,5 +214,25 @@ TEST_F(SettingsLayerTest, LeaveAsksTheTableToConfirm) {
     EXPECT_EQ(table.calls, std::vector<std::string>{"onBack"});
     EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
 }
+
+class SettingsLayerShotTest : public SettingsLayerTest, public ::testing::WithParamInterface<int> {};
+
+// The slide in view at the right edge, as the open table screen shows it.
+TEST_P(SettingsLayerShotTest, OpenSlideOverTheFelt) {
+    useLanguage(GetParam());
+    if (auto* felt = engine::Sprite::create("game/bg.png")) {
+        felt->setPosition(640, 400);
+        host->addChild(felt, 0);
+    }
+    SettingsLayer* slide = openSlide();
+    slide->setPosition(1280 - slide->getContentSize().width / 2, 400);
+    stepFrames(1);
+    saveScreenshot(GetParam() == 0 ? "settings_layer_en" : "settings_layer_ar");
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    ASSERT_FALSE(frame.empty());
+    EXPECT_NE(frame.pixelAtDesign({1270, 400}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shots, SettingsLayerShotTest, ::testing::Values(0, 1));
 
 }  // namespace
