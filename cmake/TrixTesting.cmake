@@ -12,11 +12,16 @@ function(trix_add_test name)
     set(T_TIMEOUT 600)
   endif()
   set(_props LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT})
-  if(T_ENV)
-    list(APPEND _props ENVIRONMENT "${T_ENV}")
-  endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ${_props})
+  if(T_ENV)
+    # The discovery step flattens a list value into separate properties, so the environment is
+    # set by a script of our own that CTest reads after the discovered tests.
+    set(_env_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+    file(WRITE ${_env_file}
+      "if(DEFINED ${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${T_ENV}\")\nendif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${_env_file})
+  endif()
 endfunction()
