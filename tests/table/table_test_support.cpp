@@ -1,6 +1,7 @@
 #include "table/table_test_support.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 
@@ -11,11 +12,14 @@
 #include "engine/gfx/key_code.h"
 #include "engine/gfx/node.h"
 #include "engine/gfx/scene.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/texture_cache.h"
 #include "model/card_deck.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "table/game_scene.h"
 
 int RecordedSounds::count(const std::string& file) const {
     return static_cast<int>(std::count(effects.begin(), effects.end(), file));
@@ -98,6 +102,12 @@ void TableTest::stepFrames(int frames) {
     engine::Director::instance().stepFrames(frames);
 }
 
+void TableTest::passTime(double seconds, double step) {
+    auto& director = engine::Director::instance();
+    const int frames = std::max(1, static_cast<int>(std::ceil(seconds / step - 1e-9)));
+    for (int i = 0; i < frames; ++i) director.stepFrame(seconds / frames);
+}
+
 void TableTest::tap(engine::Vec2 point) {
     auto& director = engine::Director::instance();
     director.dispatchTouchBegan(point);
@@ -119,4 +129,18 @@ std::string TableTest::saveScreenshot(const std::string& name) {
     const std::string path = screenshotFolder() + name + ".png";
     EXPECT_TRUE(engine::Director::instance().saveFrameAsPng(path)) << path;
     return path;
+}
+
+GameScene* TableTest::showTable(int mode) {
+    Game::gameMode = mode;
+    engine::Scene* scene = GameScene::createScene(mode);
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    auto* screen = dynamic_cast<GameScene*>(scene->getChildren().front());
+    runScene(scene);
+    return screen;
+}
+
+engine::Size TableTest::pictureSize(const std::string& name) {
+    engine::Texture* texture = engine::TextureCache::instance().addImage(name);
+    return texture ? texture->getContentSize() : engine::Size();
 }

@@ -22,6 +22,7 @@
 #include "engine/gfx/geometry.h"
 #include "engine_core/temp_folder.h"
 
+class GameScene;
 namespace engine {
 class Node;
 class Scene;
@@ -51,6 +52,10 @@ class TableTest : public testing::Test {
     // Lets the game time pass frame by frame at the fixed step.
     void stepSeconds(double seconds);
     void stepFrames(int frames);
+    // Lets long stretches of game time pass in coarse frames of at most `step` seconds. Actions and
+    // ticks depend only on elapsed time, so the state at the end is the same as with fine frames;
+    // drawing every 1/60 s of a whole game offscreen would only cost time.
+    void passTime(double seconds, double step = 0.1);
     // A tap: touch began and ended at the same point, in design units.
     void tap(engine::Vec2 point);
     void pressBack();
@@ -58,6 +63,11 @@ class TableTest : public testing::Test {
     [[nodiscard]] static engine::Vec2 worldCentreOf(const engine::Node* node);
     // Saves the current frame under the build's screenshot folder; returns the file's path.
     std::string saveScreenshot(const std::string& name);
+
+    // A table screen for a game in mode (Game::gameMode), made the running scene; null on failure.
+    GameScene* showTable(int mode = 0);
+    // The size of a picture as loaded from the assets ((0, 0) when missing).
+    [[nodiscard]] static engine::Size pictureSize(const std::string& name);
 
     // Switches to Arabic (1) or English (0) and reloads the texts.
     static void useLanguage(int id);
