@@ -8,6 +8,18 @@
 #include "services/game.h"
 #include "shell/menu_scene.h"
 
+namespace {
+// The reasons are English in both languages, so they take the English face of font 2.
+constexpr const char* kMessageFont = "fonts/Vollkorn-MediumItalic.ttf";
+}  // namespace
+
+float AuthFailPopup::buttonX(float panelWidth, float buttonWidth, bool second) {
+    // Side by side about the panel's middle with a gap between them: placed at the thirds, two
+    // buttons wider than a third of the panel would overlap.
+    const float offset = buttonWidth / 2 + kButtonGap / 2;
+    return panelWidth / 2 + (second ? offset : -offset);
+}
+
 AuthFailPopup* AuthFailPopup::create() {
     return engine::createObject<AuthFailPopup>();
 }
@@ -17,22 +29,21 @@ bool AuthFailPopup::init() {
     if (!buildFrame("popup/bg_s.png", "auth_failure", TitlePlacement::SmallPanel, {1, 2, 3, 3})) return false;
     const float pw = panelSize().width;
     const float ph = panelSize().height;
-    if (auto* message = createLabel(messageForCode(0), 2, 45, kBlue)) {
+    if (auto* message = engine::Label::createWithTTF(messageForCode(0), kMessageFont, 45)) {
+        message->setTextColor(engine::Color4B(kBlue, 255));
         message->setPosition(centre_.x, panelBottom() + ph / 2 - 10);
         addChild(message, 3, kMessageTag);
     }
     // Added to the panel itself, in its coordinates.
     play_ = createRedButton("r_play_offline");
     if (play_) {
-        const float bw = play_->getContentSize().width;
-        play_->setPosition(panelLeft() + pw / 3 - bw / 2, ph / 4);
+        play_->setPosition(buttonX(pw, play_->getContentSize().width, false), ph / 4);
         play_->addClickEventListener([this](engine::Ref* sender) { menuPlayCallback(sender); });
         getPanel()->addChild(play_, 7);
     }
     retry_ = createRedButton("r_retry");
     if (retry_) {
-        const float bw = retry_->getContentSize().width;
-        retry_->setPosition(panelLeft() + 2 * pw / 3 - bw / 2, ph / 4);
+        retry_->setPosition(buttonX(pw, retry_->getContentSize().width, true), ph / 4);
         retry_->addClickEventListener([this](engine::Ref* sender) { menuRetryCallback(sender); });
         getPanel()->addChild(retry_, 8);
     }

@@ -16,6 +16,10 @@ class AuthFailPopup : public MenuDialog {
     // The not-localized reason shown for a failure code.
     [[nodiscard]] static const char* messageForCode(int code);
 
+    static constexpr float kButtonGap = 30;
+    // The centre of a red button in the panel's coordinates.
+    [[nodiscard]] static float buttonX(float panelWidth, float buttonWidth, bool second);
+
     [[nodiscard]] engine::Button* getPlayButton() const { return play_; }
     [[nodiscard]] engine::Button* getRetryButton() const { return retry_; }
 

@@ -13,6 +13,21 @@
 #include "shell/start_scene.h"
 #include "table/scene_routes.h"
 
+namespace {
+// The main menu's scene for the way back from the table, built when it is shown rather than when it
+// is asked for: the table screen clears every input handler after asking, which would leave a menu
+// built at once deaf to taps.
+class MainMenuOnEnter : public engine::Scene {
+  public:
+    void onEnter() override {
+        if (getChildrenCount() == 0) {
+            if (auto* menu = MenuScene::create()) addChild(menu);
+        }
+        Scene::onEnter();
+    }
+};
+}  // namespace
+
 GameApp::GameApp(engine::WindowOptions window) : window_(std::move(window)) {}
 
 GameApp::~GameApp() {
@@ -52,7 +67,7 @@ bool GameApp::applicationDidFinishLaunching() {
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
     Game::initGame();
-    SceneRoutes::setMainMenu([] { return MenuScene::createScene(); });
+    SceneRoutes::setMainMenu([]() -> engine::Scene* { return engine::createObject<MainMenuOnEnter>(); });
 
     director.runWithScene(StartScene::createScene());
     return true;

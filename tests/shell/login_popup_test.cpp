@@ -63,9 +63,12 @@ TEST_F(LoginFlowTest, FailureNoticeLaysOutMessageAndRedButtonsInThePanel) {
     const float left = (1280 - pw) / 2, bottom = (800 - ph) / 2;
     expectLayout({
         {"message", popup->getChildByTag(MenuDialog::kMessageTag), {640, bottom + ph / 2 - 10}, 3},
-        {"play offline", popup->getPlayButton(), {left + pw / 3 - red / 2, ph / 4}, 7},
-        {"retry", popup->getRetryButton(), {left + 2 * pw / 3 - red / 2, ph / 4}, 8},
+        {"play offline", popup->getPlayButton(), {pw / 2 - red / 2 - 15, ph / 4}, 7},
+        {"retry", popup->getRetryButton(), {pw / 2 + red / 2 + 15, ph / 4}, 8},
     });
+    // Both inside the panel and apart.
+    EXPECT_GT(left + pw / 2 - red - 15, left);
+    EXPECT_LT(left + pw / 2 + red + 15, left + pw);
     EXPECT_EQ(popup->getPlayButton()->getParent(), popup->getPanel());
     EXPECT_EQ(popup->getPlayButton()->getTitleText(), "Play offline");
     EXPECT_EQ(popup->getRetryButton()->getTitleText(), "Retry");
