@@ -657,16 +657,17 @@ void GameScene::onBack() {
 }
 
 void GameScene::back() {
-    engine::Scene* menu = SceneRoutes::createMainMenu();
-    if (!menu) {
+    if (!SceneRoutes::hasMainMenu()) {
         ENGINE_LOG_ERROR("GameScene::back: there is no main menu to go back to; the game goes on");
         setEnabled(true);
         return;
     }
     gameController->setState(GameController::Idle);
     unscheduleAllCallbacks();
+    // Before the menu is built: its buttons register their handlers as they are made.
     engine::Director::instance().getEventDispatcher().removeAllListeners();
-    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
+    engine::Scene* menu = SceneRoutes::createMainMenu();
+    if (menu) engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
 }
 
 void GameScene::backMainMenu() {

@@ -9,7 +9,13 @@ SceneRoutes::SceneFactory& mainMenuFactory() {
 }
 }  // namespace
 
-void SceneRoutes::setMainMenu(SceneFactory factory) { mainMenuFactory() = std::move(factory); }
+void SceneRoutes::setMainMenu(SceneFactory factory) {
+    mainMenuFactory() = std::move(factory);
+}
+
+bool SceneRoutes::hasMainMenu() {
+    return static_cast<bool>(mainMenuFactory());
+}
 
 engine::Scene* SceneRoutes::createMainMenu() {
     if (!mainMenuFactory()) {

@@ -46,7 +46,10 @@ class GameSceneTest : public TableTest {
         TableTest::SetUp();
         menuScene = nullptr;
         SceneRoutes::setMainMenu([this] {
+            // A menu whose button registers its touch handler as it is built, as real menus do.
             menuScene = engine::Scene::create();
+            menuButton = engine::Menu::create();
+            menuScene->addChild(menuButton);
             return menuScene;
         });
     }
@@ -77,6 +80,7 @@ class GameSceneTest : public TableTest {
     }
 
     engine::Scene* menuScene = nullptr;
+    engine::Menu* menuButton = nullptr;
 };
 
 // The first image button under node whose normal picture is image, searched depth first.
@@ -362,6 +366,23 @@ TEST_F(GameSceneTest, TheConfirmationsAnswersLeaveOrGoOn) {
     EXPECT_EQ(screen->getController()->getState(), GameController::Idle);
     passTime(0.6);
     EXPECT_EQ(engine::Director::instance().getRunningScene(), menuScene);
+    // The table's handlers are gone; the menu's, made after them, still answer.
+    EXPECT_EQ(engine::Director::instance().getEventDispatcher().listenerCount(menuButton), 1u);
+}
+
+TEST_F(GameSceneTest, LeavingWithoutAMenuToGoBackToKeepsTheGameGoing) {
+    SceneRoutes::setMainMenu({});
+    GameScene* screen = showTable();
+    ASSERT_NE(screen, nullptr);
+    engine::Scene* running = engine::Director::instance().getRunningScene();
+    LogCapture log;
+    screen->backMainMenu();
+    EXPECT_TRUE(log.contains("no main menu"));
+    EXPECT_TRUE(screen->isEnabled());
+    EXPECT_NE(screen->getController()->getState(), GameController::Idle);
+    passTime(0.6);
+    EXPECT_EQ(engine::Director::instance().getRunningScene(), running);
+    EXPECT_EQ(screen->getSeat(0)->getLeftCount(), 13) << "the tick still deals";
 }
 
 TEST_F(GameSceneTest, TheLastRoundBoxShowsTheSmallCardOfEverySeatThatPlayed) {
@@ -524,8 +545,8 @@ TEST_F(GameSceneTest, AWholeTrainingGameIsPlayedByTapsAlone) {
 
     for (int frame = 0; frame < 12000 && !popup; ++frame) {
         passTime(0.5, 0.5);
-        if (!shotDeal && screen->getSeat(0)->getLeftCount() == 13 &&
-            screen->getCardViews()[0]->getNumberOfRunningActions() > 0) {
+        // The first tick deals at 0.5 s; 3.5 s later the pile is growing above the user's seat.
+        if (!shotDeal && frame == 7) {
             saveScreenshot("table_deal");
             shotDeal = true;
         }
