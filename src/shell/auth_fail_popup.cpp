@@ -7,11 +7,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "shell/menu_scene.h"
-
-namespace {
-// The reasons are English in both languages, so they take the English face of font 2.
-constexpr const char* kMessageFont = "fonts/Vollkorn-MediumItalic.ttf";
-}  // namespace
+#include "shell/text_font.h"
 
 float AuthFailPopup::buttonX(float panelWidth, float buttonWidth, bool second) {
     // Side by side about the panel's middle with a gap between them: placed at the thirds, two
@@ -29,7 +25,8 @@ bool AuthFailPopup::init() {
     if (!buildFrame("popup/bg_s.png", "auth_failure", TitlePlacement::SmallPanel, {1, 2, 3, 3})) return false;
     const float pw = panelSize().width;
     const float ph = panelSize().height;
-    if (auto* message = engine::Label::createWithTTF(messageForCode(0), kMessageFont, 45)) {
+    if (auto* message =
+            engine::Label::createWithTTF(messageForCode(0), fontForText(messageForCode(0), 2), 45)) {
         message->setTextColor(engine::Color4B(kBlue, 255));
         message->setPosition(centre_.x, panelBottom() + ph / 2 - 10);
         addChild(message, 3, kMessageTag);

@@ -12,6 +12,7 @@
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"
+#include "shell/text_font.h"
 #include "shell/user_scene.h"
 
 namespace {
@@ -119,7 +120,7 @@ void LeaderboardScene::addScoreField(int rankIndex, float y, GameScore score) {
     const std::pair<const std::string*, float> cells[3] = {
         {&row.rank, centre_.x - 350}, {&row.name, centre_.x - 50}, {&row.points, centre_.x + 300}};
     for (const auto& [text, x] : cells) {
-        if (auto* label = engine::Label::createWithTTF(*text, getFont(0), 35)) {
+        if (auto* label = engine::Label::createWithTTF(*text, fontForText(*text, 0), 35)) {
             label->setTextColor(engine::Color4B(kGrey, 255));
             label->setPosition(x, y);
             addChild(label, 4);

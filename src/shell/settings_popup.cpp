@@ -10,6 +10,7 @@
 #include "services/firebase.h"
 #include "services/language_manager.h"
 #include "shell/menu_scene.h"
+#include "shell/text_font.h"
 
 namespace {
 constexpr const char* kNotificationKey = "Notification";
@@ -56,7 +57,9 @@ bool SettingsPopup::init() {
         help_->addClickEventListener([this](engine::Ref* sender) { menuHelpCallback(sender); });
         addChild(help_, 8);
     }
-    if (auto* privacy = createLabel("Privacy Policy.", 0, 25, kGrey)) {
+    if (auto* privacy =
+            engine::Label::createWithTTF("Privacy Policy.", fontForText("Privacy Policy.", 0), 25)) {
+        privacy->setTextColor(engine::Color4B(kGrey, 255));
         privacy->setPosition(centre_.x, panelBottom() + 30);
         addChild(privacy, 3);
     }

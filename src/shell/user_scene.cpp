@@ -22,6 +22,7 @@
 #include "services/language_manager.h"
 #include "shell/leaderboard_scene.h"
 #include "shell/menu_scene.h"
+#include "shell/text_font.h"
 
 namespace {
 constexpr engine::Color3B kBlue{15, 115, 195};
@@ -136,12 +137,19 @@ bool UserScene::init() {
 }
 
 void UserScene::setUserName(const std::string& name) {
-    if (auto* label = getChildByTag<engine::Label>(kNameTag)) label->setString(name.empty() ? "You" : name);
+    auto* label = getChildByTag<engine::Label>(kNameTag);
+    if (!label) return;
+    const std::string shown = name.empty() ? "You" : name;
+    label->setFont(fontForText(shown, 0), label->getFontSize());
+    label->setString(shown);
 }
 
 void UserScene::setUserLastSeen(const std::string& text) {
-    if (auto* label = getChildByTag<engine::Label>(kLastSeenTag))
-        label->setString(text.empty() ? "20/11/2016" : text);
+    auto* label = getChildByTag<engine::Label>(kLastSeenTag);
+    if (!label) return;
+    const std::string shown = text.empty() ? "20/11/2016" : text;
+    label->setFont(fontForText(shown, 1), label->getFontSize());
+    label->setString(shown);
 }
 
 void UserScene::setUserPoints(int points) {
