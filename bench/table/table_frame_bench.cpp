@@ -1,0 +1,132 @@
+// Frame time of the table screen in the offscreen software renderer: during the deal animation
+// (52 cards moving and turning), and during play (computer cards flying, the user's cards tapped by
+// the benchmark as soon as they are enabled, tricks cleared, the hand re-fanned).
+//
+//   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy table_bench
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/file_utils.h"
+#include "engine/core/log.h"
+#include "engine/core/ref.h"
+#include "engine/core/user_default.h"
+#include "engine/gfx/director.h"
+#include "engine/gfx/scene.h"
+#include "model/card_deck.h"
+#include "services/language_manager.h"
+#include "table/card_sprite.h"
+#include "table/game_scene.h"
+#include "table/player_object.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+bool setUp() {
+    static bool ready = false;
+    if (ready) return true;
+    engine::setLogLevel(engine::LogLevel::Error);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "trix-table-bench";
+    std::filesystem::create_directories(folder);
+    engine::UserDefault::setFolder(folder.string() + "/");
+    engine::FileUtils::setWritablePath(folder.string() + "/");
+    engine::WindowOptions options;
+    options.offscreen = true;
+    if (!engine::Director::instance().createWindow(options)) return false;
+    LanguageManager::setLanguageFile();
+    CardDeck::setClock([] { return std::time_t{1700000000}; });
+    ready = true;
+    return true;
+}
+
+// A new table screen made the running scene; the first tick (after 0.5 s) deals.
+GameScene* newTable() {
+    auto& director = engine::Director::instance();
+    engine::Scene* scene = GameScene::createScene(0);
+    if (!scene) return nullptr;
+    auto* screen = dynamic_cast<GameScene*>(scene->getChildren().front());
+    if (director.getRunningScene()) {
+        director.replaceScene(scene);
+    } else {
+        director.runWithScene(scene);
+    }
+    director.stepFrame(kFrame);
+    return screen;
+}
+
+// Plays the user's first enabled card, as a tap would; false when none is enabled.
+bool playForTheUser(GameScene* screen) {
+    PlayerObject* user = screen->getSeat(0);
+    for (int slot = 0; slot < PlayerObject::kSlots; ++slot) {
+        CardSprite* card = user->getHandCard(slot);
+        if (card && card->isTouchOn()) {
+            user->setSelectedCard(slot);
+            user->onTouchedTable();
+            return true;
+        }
+    }
+    return false;
+}
+
+// One frame of 1/60 s while the 52 cards are dealt.
+void BM_TableFrameDuringDeal(benchmark::State& state) {
+    if (!setUp()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    auto& director = engine::Director::instance();
+    int frameInDeal = 0;
+    GameScene* screen = nullptr;
+    for (auto _ : state) {
+        if (!screen || frameInDeal == 330) {
+            state.PauseTiming();
+            screen = newTable();
+            director.stepFrame(0.5);  // the first tick: the deal starts
+            frameInDeal = 0;
+            state.ResumeTiming();
+        }
+        director.stepFrame(kFrame);
+        ++frameInDeal;
+    }
+}
+BENCHMARK(BM_TableFrameDuringDeal)->Unit(benchmark::kMillisecond)->Iterations(660);
+
+// One frame of 1/60 s while the cards are played.
+void BM_TableFrameDuringPlay(benchmark::State& state) {
+    if (!setUp()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    auto& director = engine::Director::instance();
+    GameScene* screen = nullptr;
+    int frames = 0;
+    int userCards = 0;
+    int tables = 0;
+    for (auto _ : state) {
+        if (!screen || frames == 1200 || screen->getChildByTag(GameScene::kScoreSheetTag) ||
+            screen->getChildByTag(GameScene::kDialogTag)) {
+            state.PauseTiming();
+            // A table past its deal and its contract; a dialog restarts with a fresh one.
+            screen = newTable();
+            for (int i = 0; i < 16; ++i) director.stepFrame(0.5);
+            frames = 0;
+            ++tables;
+            state.ResumeTiming();
+        }
+        userCards += playForTheUser(screen) ? 1 : 0;
+        director.stepFrame(kFrame);
+        ++frames;
+    }
+    state.counters["user_cards"] = userCards;
+    state.counters["tables"] = tables;
+}
+BENCHMARK(BM_TableFrameDuringPlay)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+}  // namespace
+
+BENCHMARK_MAIN();
