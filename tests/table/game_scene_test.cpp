@@ -220,6 +220,27 @@ INSTANTIATE_TEST_SUITE_P(
                     BoardCase{"Partners", true, "game/scoreboard2.png", {"Us", "Them"}, 2}),
     [](const testing::TestParamInfo<BoardCase>& param) { return std::string(param.param.name); });
 
+TEST_F(GameSceneTest, InArabicThePartnersTableShowsItsTextsRightToLeft) {
+    AppService::partner = true;
+    useLanguage(1);
+    GameScene* screen = showTable();
+    ASSERT_NE(screen, nullptr);
+    passTime(7);  // dealt
+    auto* board = screen->getChildByTag(GameScene::kScoreboardTag);
+    int rightToLeft = 0;
+    for (engine::Node* child : board->getChildren()) {
+        auto* label = dynamic_cast<engine::Label*>(child);
+        if (label &&
+            (label->getString() == getString4Key("us") || label->getString() == getString4Key("them"))) {
+            rightToLeft += label->isRightToLeft() ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(rightToLeft, 2);
+    EXPECT_EQ(screen->getSeat(0)->getPlayerName(), getString4Key("you"));
+    EXPECT_TRUE(screen->getSeat(0)->getChildByTag<engine::Label>(PlayerObject::kNameTag)->isRightToLeft());
+    saveScreenshot("table_partners_ar");
+}
+
 TEST_F(GameSceneTest, PartnerModeShowsEachTeamsSum) {
     AppService::partner = true;
     GameScene* screen = quietTable();
@@ -545,8 +566,11 @@ TEST_F(GameSceneTest, AWholeTrainingGameIsPlayedByTapsAlone) {
 
     for (int frame = 0; frame < 12000 && !popup; ++frame) {
         passTime(0.5, 0.5);
-        // The first tick deals at 0.5 s; 3.5 s later the pile is growing above the user's seat.
-        if (!shotDeal && frame == 7) {
+        // Mid-deal: seat 1 holds seven cards already while the user's pile is not fanned yet.
+        CardSprite* seventh = screen->getSeat(1)->getHandCard(6);
+        CardSprite* usersLast = screen->getSeat(0)->getHandCard(12);
+        if (!shotDeal && seventh && seventh->getParent() == screen->getSeat(1) && usersLast &&
+            usersLast->getParent() == screen) {
             saveScreenshot("table_deal");
             shotDeal = true;
         }

@@ -117,6 +117,7 @@ TEST_F(SeatTest, TheUsersCardsAreDealtFaceUpIntoTheFan) {
 
     // Until the pile fans out every card is still the screen's, piled above the seat.
     passTime(4.9);
+    saveScreenshot("seat_deal_pile");
     for (int i = 0; i < 13; ++i) {
         CardSprite* view = seat(0)->getHandCard(i);
         ASSERT_NE(view, nullptr);
