@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -19,9 +20,13 @@
 #include "engine/gfx/scene.h"
 #include "model/card_deck.h"
 #include "services/language_manager.h"
+#include "table/bid_scene.h"
 #include "table/card_sprite.h"
+#include "table/duplicate_scene.h"
 #include "table/game_scene.h"
 #include "table/player_object.h"
+#include "table/result_popup.h"
+#include "table/result_scene.h"
 
 namespace {
 
@@ -73,6 +78,29 @@ bool playForTheUser(GameScene* screen) {
     return false;
 }
 
+// Answers an open dialog as the user would, at once; false when the game is over.
+bool answerDialogs(GameScene* screen) {
+    if (auto* sheet = screen->getChildByTag<ResultScene>(GameScene::kScoreSheetTag)) {
+        sheet->menuBackCallback(nullptr);
+        return true;
+    }
+    engine::Node* dialog = screen->getChildByTag(GameScene::kDialogTag);
+    if (auto* bid = dynamic_cast<BidScene*>(dialog)) {
+        for (int tag = BidScene::kKingTag; tag <= BidScene::kComplexTag; ++tag) {
+            if (bid->getChildByTag(tag)) {
+                bid->menuCallback(nullptr, 1 << (tag - BidScene::kKingTag));
+                break;
+            }
+        }
+        return true;
+    }
+    if (auto* doubling = dynamic_cast<DuplicateScene*>(dialog)) {
+        doubling->menuBackCallback(nullptr);
+        return true;
+    }
+    return dynamic_cast<ResultPopup*>(dialog) == nullptr;
+}
+
 // One frame of 1/60 s while the 52 cards are dealt.
 void BM_TableFrameDuringDeal(benchmark::State& state) {
     if (!setUp()) {
@@ -104,28 +132,47 @@ void BM_TableFrameDuringPlay(benchmark::State& state) {
     }
     auto& director = engine::Director::instance();
     GameScene* screen = nullptr;
-    int frames = 0;
     int userCards = 0;
     int tables = 0;
     for (auto _ : state) {
-        if (!screen || frames == 1200 || screen->getChildByTag(GameScene::kScoreSheetTag) ||
-            screen->getChildByTag(GameScene::kDialogTag)) {
+        if (!screen || !answerDialogs(screen)) {
             state.PauseTiming();
-            // A table past its deal and its contract; a dialog restarts with a fresh one.
+            // A table past its first deal; a finished game starts again on a fresh one.
             screen = newTable();
             for (int i = 0; i < 16; ++i) director.stepFrame(0.5);
-            frames = 0;
             ++tables;
             state.ResumeTiming();
         }
         userCards += playForTheUser(screen) ? 1 : 0;
         director.stepFrame(kFrame);
-        ++frames;
     }
     state.counters["user_cards"] = userCards;
     state.counters["tables"] = tables;
 }
-BENCHMARK(BM_TableFrameDuringPlay)->Unit(benchmark::kMillisecond)->Iterations(1200);
+BENCHMARK(BM_TableFrameDuringPlay)->Unit(benchmark::kMillisecond)->Iterations(3000);
+
+// A whole training game of four kingdoms on the table screen, frames of 1/60 s, the user's cards
+// and dialogs answered at once: about 44,000 frames, some minutes of wall time. Run it alone under
+// /usr/bin/time -v for the game's peak memory: --benchmark_filter=WholeTrainingGame
+void BM_WholeTrainingGameOnTheTable(benchmark::State& state) {
+    if (!setUp()) {
+        state.SkipWithError("no offscreen window");
+        return;
+    }
+    auto& director = engine::Director::instance();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        GameScene* screen = newTable();
+        while (screen && answerDialogs(screen) && frames < 2000000) {
+            playForTheUser(screen);
+            director.stepFrame(kFrame);
+            ++frames;
+        }
+        benchmark::DoNotOptimize(screen);
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+}
+BENCHMARK(BM_WholeTrainingGameOnTheTable)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
