@@ -367,6 +367,7 @@ TEST_F(GameSceneTest, TheConfirmationIsShiftedWhileTheSlideIsOpenAndTheBackKeyWa
     // On the display it stands where it would on an unshifted screen.
     EXPECT_EQ(popup->convertToWorldSpace({0, 0}), engine::Vec2(0, 0));
     EXPECT_FALSE(screen->isEnabled());
+    saveScreenshot("table_slide_open_confirmation");
 }
 
 TEST_F(GameSceneTest, TheConfirmationsAnswersLeaveOrGoOn) {
