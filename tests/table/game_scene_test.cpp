@@ -81,6 +81,7 @@ class GameSceneTest : public TableTest {
 
     engine::Scene* menuScene = nullptr;
     engine::Menu* menuButton = nullptr;
+    Hand hand;
 };
 
 // The first image button under node whose normal picture is image, searched depth first.
@@ -297,6 +298,39 @@ TEST_F(GameSceneTest, AMaskWithOneContractNeverShowsTheDialog) {
             EXPECT_FALSE(screen->getChildByTag<engine::Menu>(GameScene::kSettingsMenuTag)->isEnabled());
             EXPECT_FALSE(screen->getChildByTag<engine::Menu>(GameScene::kHomeMenuTag)->isEnabled());
         }
+    }
+}
+
+TEST_F(GameSceneTest, TheDoublingDialogAndTheScoreSheetOpenOverADisabledScreen) {
+    struct Case {
+        const char* name;
+        std::function<void(GameScene*)> open;
+        int tag;
+        std::function<bool(engine::Node*)> isExpected;
+    };
+    const Case cases[] = {
+        {"doubling", [](GameScene* s) { s->onWantDuplicate(1 | 8); }, GameScene::kDialogTag,
+         [](engine::Node* n) { return dynamic_cast<DuplicateScene*>(n) != nullptr; }},
+        {"score sheet", [](GameScene* s) { s->onRoundFinished(); }, GameScene::kScoreSheetTag,
+         [](engine::Node* n) { return dynamic_cast<ResultScene*>(n) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* screen = quietTable();
+        ASSERT_NE(screen, nullptr);
+        hand = sortedHandFrom("2H 5H 9H QH 3C 8C KC 4D TD AD 6S JS AS");
+        screen->onSetHand(0, &hand);
+        passTime(6);
+        c.open(screen);
+        engine::Node* dialog = screen->getChildByTag(c.tag);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(c.isExpected(dialog));
+        EXPECT_EQ(dialog->getLocalZOrder(), GameScene::kDialogZ);
+        EXPECT_FALSE(screen->isEnabled());
+        EXPECT_FALSE(screen->getSeat(0)->getHandCard(0)->isTapEnabled());
+        // The back key still reaches the paused screen.
+        pressBack();
+        EXPECT_NE(closePopupOf(screen), nullptr);
     }
 }
 
