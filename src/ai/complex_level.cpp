@@ -46,11 +46,7 @@ MainTable* ComplexLevel::mainTable() const {
 }
 
 void ComplexLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("ComplexLevel::setTable: not a trick table");
-        return;
-    }
-    table = t;
+    storeTable<MainTable>(t, table, "ComplexLevel::setTable", "trick table");
 }
 
 Table* ComplexLevel::getTable() {

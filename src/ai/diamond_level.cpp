@@ -18,11 +18,7 @@ MainTable* DiamondLevel::mainTable() const {
 }
 
 void DiamondLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("DiamondLevel::setTable: not a trick table");
-        return;
-    }
-    table = t;
+    storeTable<MainTable>(t, table, "DiamondLevel::setTable", "trick table");
 }
 
 Table* DiamondLevel::getTable() {

@@ -20,11 +20,7 @@ MainTable* KingLevel::mainTable() const {
 }
 
 void KingLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("KingLevel::setTable: not a trick table");
-        return;
-    }
-    table = t;
+    storeTable<MainTable>(t, table, "KingLevel::setTable", "trick table");
 }
 
 Table* KingLevel::getTable() {

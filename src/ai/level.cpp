@@ -62,6 +62,10 @@ bool Level::thinkDuplicate(int, int& mask) {
 
 void Level::setTable(Table*) {}
 
+void Level::logWrongTable(const char* owner, const char* kindName) {
+    ENGINE_LOG_ERROR("%s: not a %s", owner, kindName);
+}
+
 Card Level::thinkCardInSuit(Hand*, Suit, int) {
     ENGINE_LOG_DEBUG("Call Level::thinkCardInSuit");
     return Card{kNoSuit, 0};

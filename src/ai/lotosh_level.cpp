@@ -18,11 +18,7 @@ MainTable* LotoshLevel::mainTable() const {
 }
 
 void LotoshLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("LotoshLevel::setTable: not a trick table");
-        return;
-    }
-    table = t;
+    storeTable<MainTable>(t, table, "LotoshLevel::setTable", "trick table");
 }
 
 Table* LotoshLevel::getTable() {

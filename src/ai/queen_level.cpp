@@ -21,11 +21,7 @@ MainTable* QueenLevel::mainTable() const {
 }
 
 void QueenLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<MainTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("QueenLevel::setTable: not a trick table");
-        return;
-    }
-    table = t;
+    storeTable<MainTable>(t, table, "QueenLevel::setTable", "trick table");
 }
 
 Table* QueenLevel::getTable() {

@@ -24,11 +24,7 @@ int firstCardOfSuit(const Card* cards, int n, Suit s) {
 TrixLevel::~TrixLevel() = default;
 
 void TrixLevel::setTable(Table* t) {
-    if (t != nullptr && dynamic_cast<TrixTable*>(t) == nullptr) {
-        ENGINE_LOG_ERROR("TrixLevel::setTable: not a layout table");
-        return;
-    }
-    table = t;
+    storeTable<TrixTable>(t, table, "TrixLevel::setTable", "layout table");
 }
 
 Table* TrixLevel::getTable() {
