@@ -40,6 +40,20 @@ TTF_Font* FontCache::font(const std::string& fontFile, int pointSize) {
     return font;
 }
 
+void FontCache::setFallbackFont(const std::string& fontFile) {
+    fallbackFile_ = fontFile;
+}
+
+TTF_Font* FontCache::fallbackFont(int pointSize) {
+    if (fallbackFile_.empty()) return nullptr;
+    TTF_Font* fallback = font(fallbackFile_, pointSize);
+    if (!fallback) {
+        ENGINE_LOG_ERROR("Font: no fallback font, \"%s\" cannot be used", fallbackFile_.c_str());
+        fallbackFile_.clear();
+    }
+    return fallback;
+}
+
 void FontCache::clear() {
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     fonts_.clear();

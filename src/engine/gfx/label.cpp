@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/log.h"
+#include "engine/gfx/bidi_runs.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/font_cache.h"
 #include "engine/gfx/renderer.h"
@@ -13,45 +18,192 @@
 namespace engine {
 namespace {
 
-bool isArabicCodePoint(char32_t c) {
-    return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0x08A0 && c <= 0x08FF) ||
-           (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// One run of a line, ready to draw: its text, direction and the face that has its letters.
+struct ShapedRun {
+    std::string text;
+    bool rightToLeft = false;
+    TTF_Font* font = nullptr;
+    int width = 0;
+};
+
+struct Line {
+    std::vector<ShapedRun> runs;
+    int width = 0;
+};
+
+// Lays a label's text out in lines of runs with the label's font and the fallback font.
+class TextLayout {
+  public:
+    TextLayout(TTF_Font* font, TTF_Font* fallback) : font_(font), fallback_(fallback) {}
+
+    // The lines of a text in screen order, each with its runs left to right; wrapWidth 0 breaks
+    // only at explicit line breaks.
+    std::vector<Line> layout(const std::string& text, bool rightToLeft, int wrapWidth) {
+        std::vector<Line> lines;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t newline = text.find('\n', start);
+            const std::string_view paragraph = std::string_view(text).substr(
+                start, newline == std::string::npos ? std::string::npos : newline - start);
+            layoutParagraph(paragraph, rightToLeft, wrapWidth, lines);
+            if (newline == std::string::npos) break;
+            start = newline + 1;
+        }
+        return lines;
+    }
+
+    // Whether any run was drawn with the fallback font.
+    [[nodiscard]] bool usedFallback() const { return usedFallback_; }
+
+  private:
+    void layoutParagraph(std::string_view paragraph, bool rightToLeft, int wrapWidth,
+                         std::vector<Line>& lines) {
+        const BidiRuns bidi(paragraph, rightToLeft);
+        if (wrapWidth <= 0) {
+            lines.push_back(line(paragraph, bidi, 0, paragraph.size()));
+            return;
+        }
+        // Greedy by words: a line grows word by word while it fits; a word wider than the box
+        // stands alone on its line.
+        std::size_t lineStart = 0;
+        std::size_t fitEnd = std::string_view::npos;  // end of the last word that fits
+        Line fitLine;
+        for (std::size_t wordEnd : wordEnds(paragraph)) {
+            Line candidate = line(paragraph, bidi, lineStart, wordEnd);
+            if (candidate.width <= wrapWidth || fitEnd == std::string_view::npos) {
+                fitEnd = wordEnd;
+                fitLine = std::move(candidate);
+                continue;
+            }
+            lines.push_back(std::move(fitLine));
+            lineStart = paragraph.find_first_not_of(' ', fitEnd);
+            fitEnd = wordEnd;
+            fitLine = line(paragraph, bidi, lineStart, wordEnd);
+        }
+        lines.push_back(std::move(fitLine));
+    }
+
+    // The byte offsets where words end (at a space after a word, and at the paragraph's end).
+    static std::vector<std::size_t> wordEnds(std::string_view paragraph) {
+        std::vector<std::size_t> ends;
+        for (std::size_t i = 1; i < paragraph.size(); ++i) {
+            if (paragraph[i] == ' ' && paragraph[i - 1] != ' ') ends.push_back(i);
+        }
+        ends.push_back(paragraph.size());
+        return ends;
+    }
+
+    Line line(std::string_view paragraph, const BidiRuns& bidi, std::size_t begin, std::size_t end) {
+        Line result;
+        for (const BidiRun& run : bidi.visualRuns(begin, end)) {
+            ShapedRun shaped;
+            shaped.text = std::string(paragraph.substr(run.begin, run.size()));
+            shaped.rightToLeft = run.isRightToLeft();
+            shaped.font = fontFor(shaped.text);
+            useDirection(shaped.font, shaped.rightToLeft);
+            int height = 0;
+            if (TTF_SizeUTF8(shaped.font, shaped.text.c_str(), &shaped.width, &height) != 0) shaped.width = 0;
+            TTF_SetFontDirection(shaped.font, TTF_DIRECTION_LTR);
+            result.width += shaped.width;
+            result.runs.push_back(std::move(shaped));
+        }
+        return result;
+    }
+
+    // The label's font unless it lacks letters of the run and the fallback has more of them.
+    TTF_Font* fontFor(const std::string& text) {
+        if (!fallback_ || fallback_ == font_) return font_;
+        const std::u32string codePoints = BidiRuns::codePoints(text);
+        const int missing = missingGlyphs(font_, codePoints);
+        if (missing == 0 || missingGlyphs(fallback_, codePoints) >= missing) return font_;
+        usedFallback_ = true;
+        return fallback_;
+    }
+
+    static int missingGlyphs(TTF_Font* font, const std::u32string& codePoints) {
+        int missing = 0;
+        for (char32_t c : codePoints) {
+            if (c <= 0x20 || (c >= 0x200B && c <= 0x200F)) continue;  // spaces, controls and direction marks
+            missing += TTF_GlyphIsProvided32(font, c) ? 0 : 1;
+        }
+        return missing;
+    }
+
+  public:
+    // Fonts are shared, so the script and direction are set for every run.
+    static void useDirection(TTF_Font* font, bool rightToLeft) {
+        TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Latn");
+        TTF_SetFontDirection(font, rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+    }
+
+  private:
+    TTF_Font* font_;
+    TTF_Font* fallback_;
+    bool usedFallback_ = false;
+};
+
+// Lays white glyph coverage over the picture's: the runs are white, so only alpha needs blending,
+// and neighbouring runs whose boxes overlap keep each other's ink.
+void blendCoverage(SDL_Surface* target, SDL_Surface* glyphs, int left, int top) {
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    if (!converted) return;
+    SDL_LockSurface(target);
+    SDL_LockSurface(converted.get());
+    for (int y = 0; y < converted->h; ++y) {
+        const int ty = top + y;
+        if (ty < 0 || ty >= target->h) continue;
+        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(converted->pixels) +
+                                                           static_cast<std::ptrdiff_t>(y) * converted->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                             static_cast<std::ptrdiff_t>(ty) * target->pitch);
+        for (int x = 0; x < converted->w; ++x) {
+            const int tx = left + x;
+            if (tx < 0 || tx >= target->w) continue;
+            const Uint32 source = from[x] >> 24;
+            const Uint32 dest = to[tx] >> 24;
+            const Uint32 alpha = source + dest * (255 - source) / 255;
+            to[tx] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(converted.get());
+    SDL_UnlockSurface(target);
 }
 
-bool containsArabic(const std::string& utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        char32_t c = lead;
-        std::size_t length = 1;
-        if (lead >= 0xF0) {
-            c = lead & 0x07u;
-            length = 4;
-        } else if (lead >= 0xE0) {
-            c = lead & 0x0Fu;
-            length = 3;
-        } else if (lead >= 0xC0) {
-            c = lead & 0x1Fu;
-            length = 2;
+// The lines drawn into one picture, each aligned within the widest. Null when nothing has ink.
+SDL_Surface* drawLines(const std::vector<Line>& lines, TextHAlignment alignment, int ascent, int lineHeight,
+                       int lineStep) {
+    int width = 0;
+    for (const Line& line : lines) width = std::max(width, line.width);
+    const int height = lineStep * (static_cast<int>(lines.size()) - 1) + lineHeight;
+    if (width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!picture) return nullptr;
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
+    int top = 0;
+    for (const Line& line : lines) {
+        int x = 0;
+        if (alignment == TextHAlignment::Center) x = (width - line.width) / 2;
+        if (alignment == TextHAlignment::Right) x = width - line.width;
+        for (const ShapedRun& run : line.runs) {
+            if (run.width <= 0) continue;
+            TextLayout::useDirection(run.font, run.rightToLeft);
+            SurfacePtr glyphs(
+                TTF_RenderUTF8_Blended(run.font, run.text.c_str(), SDL_Color{255, 255, 255, 255}),
+                SDL_FreeSurface);
+            TTF_SetFontDirection(run.font, TTF_DIRECTION_LTR);
+            if (glyphs) {
+                // Runs in another face share the line's baseline.
+                blendCoverage(picture, glyphs.get(), x, top + ascent - TTF_FontAscent(run.font));
+            } else {
+                ENGINE_LOG_ERROR("Label: cannot render \"%s\": %s", run.text.c_str(), TTF_GetError());
+            }
+            x += run.width;
         }
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-        }
-        if (isArabicCodePoint(c)) return true;
-        i += length;
+        top += lineStep;
     }
-    return false;
-}
-
-int wrappedAlignment(TextHAlignment alignment) {
-    switch (alignment) {
-        case TextHAlignment::Left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case TextHAlignment::Center:
-            return TTF_WRAPPED_ALIGN_CENTER;
-        case TextHAlignment::Right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-    }
-    return TTF_WRAPPED_ALIGN_LEFT;
+    return picture;
 }
 
 }  // namespace
@@ -65,6 +217,10 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     }
     label->autorelease();
     return label;
+}
+
+void Label::setFallbackFont(const std::string& fontFile) {
+    FontCache::instance().setFallbackFont(fontFile);
 }
 
 bool Label::initWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -131,26 +287,32 @@ void Label::render() {
     freeSurface();
     texture_.reset();
     markDrawDirty();
-    TTF_Font* font = FontCache::instance().font(fontFile_, static_cast<int>(std::lround(fontSize_)));
+    const int pointSize = static_cast<int>(std::lround(fontSize_));
+    TTF_Font* font = FontCache::instance().font(fontFile_, pointSize);
     if (!font) return;
-    rightToLeft_ = containsArabic(text_);
-    // Fonts are shared, so the script and direction are set for every text.
-    TTF_SetFontScriptName(font, rightToLeft_ ? "Arab" : "Latn");
-    TTF_SetFontDirection(font, rightToLeft_ ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-    TTF_SetFontWrappedAlign(font, wrappedAlignment(hAlignment_));
+    rightToLeft_ = BidiRuns::startsRightToLeft(text_);
+    const int ownHeight = TTF_FontHeight(font);
     if (text_.empty()) {
-        textSize_ = Size(0, static_cast<float>(TTF_FontHeight(font)));
+        textSize_ = Size(0, static_cast<float>(ownHeight));
     } else {
-        const auto wrap = static_cast<Uint32>(dimensions_.width > 0 ? std::lround(dimensions_.width) : 0);
-        surface_ = TTF_RenderUTF8_Blended_Wrapped(font, text_.c_str(), SDL_Color{255, 255, 255, 255}, wrap);
-        if (!surface_) {
-            ENGINE_LOG_ERROR("Label: cannot render text in \"%s\": %s", fontFile_.c_str(), TTF_GetError());
-            textSize_ = Size();
-        } else {
-            textSize_ = Size(static_cast<float>(surface_->w), static_cast<float>(surface_->h));
+        TextLayout layout(font, FontCache::instance().fallbackFont(pointSize));
+        const int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width)) : 0;
+        const std::vector<Line> lines = layout.layout(text_, rightToLeft_, wrap);
+        // Lines are as tall as the label's font, or the fallback's where it reaches further.
+        int ascent = TTF_FontAscent(font);
+        int descent = -TTF_FontDescent(font);
+        if (layout.usedFallback()) {
+            TTF_Font* fallback = FontCache::instance().fallbackFont(pointSize);
+            ascent = std::max(ascent, TTF_FontAscent(fallback));
+            descent = std::max(descent, -TTF_FontDescent(fallback));
         }
+        const int lineHeight = std::max(ownHeight, ascent + descent);
+        const int lineStep = std::max(TTF_FontLineSkip(font), lineHeight);
+        surface_ = drawLines(lines, hAlignment_, ascent, lineHeight, lineStep);
+        const int width = surface_ ? surface_->w : 0;
+        textSize_ = Size(static_cast<float>(width),
+                         static_cast<float>(lineStep * (static_cast<int>(lines.size()) - 1) + lineHeight));
     }
-    TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : textSize_.height));
 }

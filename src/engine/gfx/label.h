@@ -1,7 +1,10 @@
 #pragma once
-// Text in a TrueType font. Text is shaped (HarfBuzz), so Arabic runs right to left with joined
-// letters. With a box width the text wraps inside it and is aligned in it; without one it is one
-// line (or several at explicit line breaks) as wide as it needs.
+// Text in a TrueType font. The text is laid out in both directions: a text whose first letter is
+// Arabic reads right to left, and the numbers and Latin words inside it still read left to right.
+// Each run of one direction is shaped on its own (HarfBuzz), so Arabic letters join. With a box width
+// the text wraps by words inside it and every line is aligned in it; without one it is one line (or
+// several at explicit line breaks) as wide as it needs. A run whose letters the font lacks is drawn
+// in the process-wide fallback font, when one is set.
 //
 //   auto* title = engine::Label::createWithTTF("Settings", "fonts/Lobster-Regular.ttf", 60);
 //   title->setTextColor(engine::Color4B(15, 115, 195, 255));
@@ -46,7 +49,10 @@ class Label : public Node {
     bool setFont(const std::string& fontFile, float fontSize);
     [[nodiscard]] float getFontSize() const { return fontSize_; }
     [[nodiscard]] const std::string& getFontFile() const { return fontFile_; }
-    // Whether the text is laid out right to left (it contains Arabic letters).
+    // The face for runs of text a label's font has no letters for, at the label's size; an empty
+    // name means none (each label keeps its own font). The app sets it once at start-up.
+    static void setFallbackFont(const std::string& fontFile);
+    // Whether the text is laid out right to left (its first letter is Arabic).
     [[nodiscard]] bool isRightToLeft() const { return rightToLeft_; }
     // The rendered text's own size, which may be smaller than the box.
     [[nodiscard]] Size getTextSize() const { return textSize_; }
