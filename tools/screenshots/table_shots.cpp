@@ -1,31 +1,202 @@
-// Shots of the table screen after the first deal, solo and partners, classic and complex.
+// Shots of the table screen: the dealt table solo and partners, classic and complex, and real
+// games played by taps up to each dialog and to the moments of play worth looking at.
 
+#include <ctime>
+#include <functional>
+
+#include "engine/gfx/menu.h"
 #include "engine/gfx/scene.h"
-#include "services/app_service.h"
+#include "flow/game_controller.h"
+#include "flow/game_result.h"
+#include "model/card.h"
 #include "shot_registry.h"
+#include "table/bid_scene.h"
+#include "table/duplicate_scene.h"
 #include "table/game_scene.h"
+#include "table/player_object.h"
+#include "table/result_popup.h"
+#include "table/settings_layer.h"
+#include "table_driver.h"
 
 namespace {
 
+const std::vector<int> kBoth = {0, 1};
+constexpr int kTraining = 0;
+constexpr int kRanked = 10;
+
+struct Setup {
+    int mode = kTraining;
+    bool partner = false;
+    bool complex = false;
+};
+
+// Plays games from successive shuffles until one reaches the state; a state such as "the user
+// may double the king" depends on the cards dealt.
+bool playToState(ShotStage& stage, TableDriver& driver, const Setup& setup,
+                 const std::function<bool(TableDriver&)>& reached, int shuffles = 12) {
+    for (int attempt = 0; attempt < shuffles; ++attempt) {
+        if (!driver.start(setup.mode, setup.partner, setup.complex, std::time_t{1700000000} + attempt * 7919))
+            return false;
+        if (driver.playUntil([&] { return reached(driver); })) return true;
+        stage.step(1);
+    }
+    return false;
+}
+
 bool dealtTable(ShotStage& stage, bool partner, bool complex) {
-    AppService::partner = partner;
-    AppService::complex = complex;
-    AppService::mode = (complex ? 2 : 0) + (partner ? 1 : 0);
-    engine::Scene* scene = GameScene::createScene(10);
-    if (!scene) return false;
-    stage.show(scene);
-    stage.step(480);  // the deal animation and the first steps of the game
+    TableDriver driver(stage);
+    if (!driver.start(kTraining, partner, complex)) return false;
+    TableDriver::passTime(8);  // the deal animation and the first steps of the game
+    stage.step(1);
     return true;
 }
 
-const ShotRegistry::Registrar soloClassic("table_solo_classic", {0, 1},
+const ShotRegistry::Registrar soloClassic("table_solo_classic", kBoth,
                                           [](ShotStage& stage) { return dealtTable(stage, false, false); });
-const ShotRegistry::Registrar partnersClassic("table_partners_classic", {0, 1}, [](ShotStage& stage) {
+const ShotRegistry::Registrar partnersClassic("table_partners_classic", kBoth, [](ShotStage& stage) {
     return dealtTable(stage, true, false);
 });
-const ShotRegistry::Registrar soloComplex("table_solo_complex", {0},
+const ShotRegistry::Registrar soloComplex("table_solo_complex", kBoth,
                                           [](ShotStage& stage) { return dealtTable(stage, false, true); });
-const ShotRegistry::Registrar partnersComplex("table_partners_complex", {1},
+const ShotRegistry::Registrar partnersComplex("table_partners_complex", kBoth,
                                               [](ShotStage& stage) { return dealtTable(stage, true, true); });
+
+// --- the contract choice --------------------------------------------------------------------------
+
+bool contractDialogWith(ShotStage& stage, int contractsLeft) {
+    TableDriver driver(stage);
+    return playToState(stage, driver, {}, [contractsLeft](TableDriver& d) {
+        auto* bid = d.dialog<BidScene>();
+        return bid && bid->getButtonCount() == contractsLeft;
+    });
+}
+
+const ShotRegistry::Registrar contractFive("contract_choice_five_left", kBoth,
+                                           [](ShotStage& stage) { return contractDialogWith(stage, 5); });
+const ShotRegistry::Registrar contractTwo("contract_choice_two_left", kBoth,
+                                          [](ShotStage& stage) { return contractDialogWith(stage, 2); });
+
+// --- doubling -------------------------------------------------------------------------------------
+
+bool doublingIn(ShotStage& stage, BidType contract) {
+    TableDriver driver(stage);
+    driver.doubleWhenOffered = false;
+    return playToState(stage, driver, {}, [contract](TableDriver& d) {
+        return d.dialog<DuplicateScene>() && d.table()->getController()->getCurrentBid() == contract;
+    });
+}
+
+const ShotRegistry::Registrar doublingKing("doubling_king", kBoth,
+                                           [](ShotStage& stage) { return doublingIn(stage, kBidKing); });
+const ShotRegistry::Registrar doublingQueens("doubling_queens", kBoth,
+                                             [](ShotStage& stage) { return doublingIn(stage, kBidQueens); });
+
+// --- the score sheet after a whole kingdom --------------------------------------------------------
+
+bool sheetAfterKingdom(ShotStage& stage, bool partner, bool complex) {
+    TableDriver driver(stage);
+    const int deals = complex ? 2 : 5;
+    return playToState(stage, driver, {kTraining, partner, complex}, [deals](TableDriver& d) {
+        return d.scoreSheet() && d.table()->getController()->getGameResult()->getRoundCount() == deals;
+    });
+}
+
+const ShotRegistry::Registrar sheetSolo("score_sheet_kingdom_solo", kBoth, [](ShotStage& stage) {
+    return sheetAfterKingdom(stage, false, false);
+});
+const ShotRegistry::Registrar sheetPartners("score_sheet_kingdom_partners", kBoth, [](ShotStage& stage) {
+    return sheetAfterKingdom(stage, true, false);
+});
+const ShotRegistry::Registrar sheetComplex("score_sheet_kingdom_complex", kBoth, [](ShotStage& stage) {
+    return sheetAfterKingdom(stage, false, true);
+});
+
+// --- the end of the game --------------------------------------------------------------------------
+
+// A whole game played to its end. The outcome of the dealt cards may not be the one the shot
+// shows: the popup of the real end is then replaced by the screen's own end-of-game call with
+// the other outcome, on the same finished table.
+bool gameOver(ShotStage& stage, int mode, bool win) {
+    TableDriver driver(stage);
+    if (!driver.start(mode, false, false)) return false;
+    driver.playUntil([&] { return driver.dialog<ResultPopup>() != nullptr; }, 20000);
+    GameScene* screen = driver.table();
+    if (!driver.dialog<ResultPopup>()) return false;
+    const GameResult* result = screen->getController()->getGameResult();
+    if (result->getKingdomCount() != 4) return false;
+    if (result->userWins(screen->getController()->isPartnerMode()) != win) {
+        screen->removeChildByTag(GameScene::kDialogTag);
+        screen->onGameFinished(win);
+    }
+    stage.step(1);
+    return true;
+}
+
+const ShotRegistry::Registrar trainingWon("game_over_training_won", kBoth,
+                                          [](ShotStage& stage) { return gameOver(stage, kTraining, true); });
+const ShotRegistry::Registrar trainingLost("game_over_training_lost", kBoth, [](ShotStage& stage) {
+    return gameOver(stage, kTraining, false);
+});
+const ShotRegistry::Registrar rankedWon("game_over_ranked_won", kBoth,
+                                        [](ShotStage& stage) { return gameOver(stage, kRanked, true); });
+const ShotRegistry::Registrar rankedLost("game_over_ranked_lost", kBoth,
+                                         [](ShotStage& stage) { return gameOver(stage, kRanked, false); });
+
+// --- the settings slide and the leave-game confirmation --------------------------------------------
+
+// A dealt table with the slide opened by its button.
+GameScene* tableWithSlideOpen(ShotStage& stage, TableDriver& driver) {
+    GameScene* screen = driver.start(kTraining, false, false);
+    if (!screen) return nullptr;
+    TableDriver::passTime(8);
+    auto* menu = screen->getChildByTag<engine::Menu>(GameScene::kSettingsMenuTag);
+    if (!menu || menu->getChildren().empty()) return nullptr;
+    const engine::Vec2 at = TableDriver::worldCentreOf(menu->getChildren().front());
+    stage.tap(at.x, at.y);
+    TableDriver::passTime(2, 1.0 / 60);
+    return screen->isMenuOpened() ? screen : nullptr;
+}
+
+const ShotRegistry::Registrar slideOpen("table_settings_slide_open", kBoth, [](ShotStage& stage) {
+    TableDriver driver(stage);
+    return tableWithSlideOpen(stage, driver) != nullptr;
+});
+
+const ShotRegistry::Registrar leaveConfirmation("table_leave_confirmation", kBoth, [](ShotStage& stage) {
+    TableDriver driver(stage);
+    GameScene* screen = tableWithSlideOpen(stage, driver);
+    if (!screen) return false;
+    SettingsLayer* slide = screen->getSettingsLayer();
+    if (!slide) return false;
+    slide->menuLeaveCallback(nullptr);  // what the slide's leave button calls
+    stage.step(30);
+    return true;
+});
+
+// --- moments of play ------------------------------------------------------------------------------
+
+// The user to play into a trick of two or more cards, with an earlier trick in the last-round box.
+const ShotRegistry::Registrar trick("table_trick_in_progress", kBoth, [](ShotStage& stage) {
+    TableDriver driver(stage);
+    return playToState(stage, driver, {}, [](TableDriver& d) {
+        GameScene* screen = d.table();
+        return !d.dialog<engine::Node>() && !d.scoreSheet() && !screen->isTrixBid() &&
+               screen->getTrickCardCount() >= 2 && screen->getSeat(0)->getLeftCount() <= 10 &&
+               screen->getSeat(0)->getLeftCount() >= 6;
+    });
+});
+
+bool trixLayout(ShotStage& stage, bool partner) {
+    TableDriver driver(stage);
+    return playToState(stage, driver, {kTraining, partner, false}, [](TableDriver& d) {
+        GameScene* screen = d.table();
+        return !d.dialog<engine::Node>() && screen->isTrixBid() && screen->getSeat(0)->getLeftCount() <= 7;
+    });
+}
+
+const ShotRegistry::Registrar trixSolo("table_trix_solo", kBoth,
+                                       [](ShotStage& stage) { return trixLayout(stage, false); });
+const ShotRegistry::Registrar trixPartners("table_trix_partners", kBoth,
+                                           [](ShotStage& stage) { return trixLayout(stage, true); });
 
 }  // namespace
