@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/gfx/font_cache.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -30,6 +34,81 @@ class LabelTest : public test::EngineTest {
         for (bool b : lit) n += b ? 1 : 0;
         return n;
     }
+
+    // A grey picture cut out of a frame (white text on black: the red channel is the ink).
+    struct Patch {
+        int width = 0;
+        int height = 0;
+        std::vector<int> grey;
+        [[nodiscard]] int at(int x, int y) const { return grey[static_cast<std::size_t>(y * width + x)]; }
+    };
+    static Patch cut(const FrameImage& frame, int left, int top, int width, int height) {
+        Patch patch{width, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) patch.grey.push_back(frame.pixel(left + x, top + y).r);
+        }
+        return patch;
+    }
+    // The pixels of a label placed with its lower left corner at (x, y), as drawn in the frame.
+    static Patch picture(const FrameImage& frame, const Label* label) {
+        const Size size = label->getContentSize();
+        const auto height = static_cast<int>(std::lround(size.height));
+        return cut(frame, static_cast<int>(std::lround(label->getPosition().x)),
+                   frame.height - static_cast<int>(std::lround(label->getPosition().y)) - height,
+                   static_cast<int>(std::lround(size.width)), height);
+    }
+    static Patch sideBySide(const Patch& left, const Patch& right) {
+        Patch joined{left.width + right.width, std::max(left.height, right.height), {}};
+        for (int y = 0; y < joined.height; ++y) {
+            for (int x = 0; x < joined.width; ++x) {
+                const Patch& from = x < left.width ? left : right;
+                const int fx = x < left.width ? x : x - left.width;
+                joined.grey.push_back(y < from.height ? from.at(fx, y) : 0);
+            }
+        }
+        return joined;
+    }
+    // Where a small picture best covers part of a larger one, and how far from it: the grey
+    // difference summed over the small picture, as a share of its own ink (0 = the same pixels).
+    struct Match {
+        int x = -1;
+        int y = -1;
+        double difference = 1e9;
+    };
+    static Match find(const Patch& hay, const Patch& needle) {
+        Match best;
+        long ink = 1;
+        for (int grey : needle.grey) ink += grey;
+        for (int oy = 0; oy + needle.height <= hay.height; ++oy) {
+            for (int ox = 0; ox + needle.width <= hay.width; ++ox) {
+                long sum = 0;
+                for (int y = 0; y < needle.height; ++y) {
+                    for (int x = 0; x < needle.width; ++x)
+                        sum += std::abs(hay.at(ox + x, oy + y) - needle.at(x, y));
+                }
+                const double difference = static_cast<double>(sum) / static_cast<double>(ink);
+                if (difference < best.difference) best = Match{ox, oy, difference};
+            }
+        }
+        return best;
+    }
+    Label* place(const std::string& text, const char* font, float size, float x, float y) {
+        Label* label = Label::createWithTTF(text, font, size);
+        if (!label) return nullptr;
+        label->setAnchorPoint({0, 0});
+        label->setPosition(x, y);
+        scene_->addChild(label);
+        return label;
+    }
+};
+
+// The fallback face is process-wide: a test that sets it puts it back.
+class FallbackFont {
+  public:
+    explicit FallbackFont(const std::string& file) { Label::setFallbackFont(file); }
+    ~FallbackFont() { Label::setFallbackFont(""); }
+    FallbackFont(const FallbackFont&) = delete;
+    FallbackFont& operator=(const FallbackFont&) = delete;
 };
 
 TEST_F(LabelTest, ArabicIsShapedRightToLeftWithJoinedLetters) {
@@ -87,6 +166,135 @@ TEST_F(LabelTest, RightToLeftPutsTheFirstLetterOnTheRight) {
     };
     const int w = static_cast<int>(size.width);
     EXPECT_LT(highestInkRow(w * 3 / 4, w), highestInkRow(0, w / 4)) << "the tall alef is not on the right";
+}
+
+TEST_F(LabelTest, NumbersInsideArabicTextKeepTheirReadingOrder) {
+    struct Case {
+        const char* text;
+        const char* first;  // the number's first digit, read left to right
+        const char* second;
+    };
+    // "Top 10 players" with Arabic-Indic digits, and "the points: 120" with European ones.
+    for (const Case c : {Case{"أفضل ١٠ لاعبين", "١", "٠"}, Case{"النقاط: 12", "1", "2"}}) {
+        SCOPED_TRACE(c.text);
+        freshScene();
+        Label* text = place(c.text, test::kArabicFont, 60, 40, 600);
+        Label* first = place(c.first, test::kArabicFont, 60, 40, 400);
+        Label* second = place(c.second, test::kArabicFont, 60, 300, 400);
+        ASSERT_TRUE(text && first && second);
+        EXPECT_TRUE(text->isRightToLeft());
+        const FrameImage frame = director().captureFrame();
+        const Patch drawn = picture(frame, text);
+        const Patch digit1 = picture(frame, first);
+        const Patch digit2 = picture(frame, second);
+        const Match inOrder = find(drawn, sideBySide(digit1, digit2));
+        const Match reversed = find(drawn, sideBySide(digit2, digit1));
+        EXPECT_LT(inOrder.difference, 0.02) << "the number is not drawn as it reads";
+        // Reversed, a digit may still lie on a stroke or a dot of the letters, but not both.
+        EXPECT_GT(reversed.difference, 0.1) << "the digits are as close reversed";
+        // The number sits left of the first word, which starts the line on the right.
+        EXPECT_LT(inOrder.x, drawn.width / 2);
+    }
+}
+
+TEST_F(LabelTest, WrappedArabicLinesAreRightAlignedAndReadRightToLeft) {
+    // Line one: "top 10 players"; line two: "in the game".
+    const std::string firstLine = "أفضل ١٠ لاعبين";
+    const std::string secondLine = "في اللعبة";
+    Label* alone = Label::createWithTTF(firstLine, test::kArabicFont, 40);
+    ASSERT_NE(alone, nullptr);
+    const float box = alone->getContentSize().width + 20;  // room for the first line only
+    Label* wrapped = Label::createWithTTF(firstLine + " " + secondLine, test::kArabicFont, 40, Size(box, 0),
+                                          TextHAlignment::Right);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_TRUE(wrapped->isRightToLeft());
+    EXPECT_FLOAT_EQ(wrapped->getContentSize().width, box);
+    wrapped->setAnchorPoint({0, 0});
+    wrapped->setPosition(100, 300);
+    scene_->addChild(wrapped);
+    // The first word of each line, alone.
+    Label* top = place("أفضل", test::kArabicFont, 40, 100, 650);
+    Label* bottom = place("في", test::kArabicFont, 40, 400, 650);
+    ASSERT_TRUE(top && bottom);
+
+    const FrameImage frame = director().captureFrame();
+    const Patch all = picture(frame, wrapped);
+    const int lineHeight = static_cast<int>(std::lround(top->getContentSize().height));
+    ASSERT_GE(all.height, lineHeight * 2 - 2) << "the text was not wrapped";
+    ASSERT_LT(all.height, lineHeight * 3) << "wrapped into more than two lines";
+    const Patch line1 = cut(frame, 100, frame.height - 300 - all.height, all.width, lineHeight);
+    const Patch line2 = cut(frame, 100, frame.height - 300 - lineHeight, all.width, lineHeight);
+
+    auto inkSpan = [](const Patch& patch) {
+        int left = patch.width;
+        int right = -1;
+        for (int y = 0; y < patch.height; ++y) {
+            for (int x = 0; x < patch.width; ++x) {
+                if (patch.at(x, y) > 100) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    const auto [left1, right1] = inkSpan(line1);
+    const auto [left2, right2] = inkSpan(line2);
+    ASSERT_GE(right1, 0);
+    ASSERT_GE(right2, 0);
+    // Both lines end at the box's right edge; the shorter second line leaves room on its left.
+    EXPECT_GT(right1, all.width - 12);
+    EXPECT_GT(right2, all.width - 12);
+    EXPECT_GT(left2, left1 + 40);
+
+    struct Expectation {
+        const Patch* line;
+        const Label* firstWord;
+        int lineRight;
+    };
+    for (const Expectation& e : {Expectation{&line1, top, right1}, Expectation{&line2, bottom, right2}}) {
+        const Patch word = picture(frame, e.firstWord);
+        const Match match = find(*e.line, word);
+        EXPECT_LT(match.difference, 0.05) << "the line's first word is not drawn";
+        EXPECT_GT(match.x + word.width, e.lineRight - 12)
+            << "the first word does not start the line on the right";
+    }
+}
+
+TEST_F(LabelTest, LettersTheFontLacksComeFromTheFallbackFont) {
+    // "hello Adam" in the Arabic face, which has no Latin letters.
+    const std::string text = "مرحبا Adam";
+    struct Case {
+        const char* fallback;
+        bool nameDrawnInTheFallback;
+    };
+    for (const Case c : {Case{test::kLatinFont, true}, Case{"", false}}) {
+        SCOPED_TRACE(c.fallback);
+        FallbackFont fallback(c.fallback);
+        freshScene();
+        Label* mixed = place(text, test::kArabicFont, 50, 40, 500);
+        Label* name = place("Adam", test::kLatinFont, 50, 40, 200);
+        ASSERT_TRUE(mixed && name);
+        const FrameImage frame = director().captureFrame();
+        const Match match = find(picture(frame, mixed), picture(frame, name));
+        if (c.nameDrawnInTheFallback) {
+            EXPECT_LT(match.difference, 0.05);
+            // Read right to left, the Latin name comes after "hello": on the left.
+            EXPECT_LT(match.x, 10);
+        } else {
+            EXPECT_GT(match.difference, 0.3) << "the name was drawn in a Latin face without a fallback";
+        }
+    }
+}
+
+TEST_F(LabelTest, AFallbackFontThatCannotBeOpenedIsLoggedAndDropped) {
+    test::LogRecorder log;
+    FallbackFont fallback("fonts/NoSuchFace.ttf");
+    Label* label = Label::createWithTTF("مرحبا Adam", test::kArabicFont, 30);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->getContentSize().width, 50);
+    EXPECT_TRUE(log.contains("fonts/NoSuchFace.ttf"));
+    EXPECT_TRUE(FontCache::instance().fallbackFontFile().empty());
 }
 
 TEST_F(LabelTest, TextColourAndStringCanChange) {
