@@ -101,6 +101,7 @@ bool MenuScene::init() {
         if (auto* label = engine::Label::createWithTTF(AppService::getMode(false), getFont(0), 45)) {
             label->setPosition(ox + w / 8 + item.width / 2, oy + h - item.height / 2 - 60);
             addChild(label, 2, kModeLabelTag);
+            fitModeLabel();
         }
     }
     if (const auto* help = getItemMenu(kHelpTag)) {
@@ -188,6 +189,17 @@ engine::Menu* MenuScene::getItemMenu(int tag) const {
     return getChildByTag<engine::Menu>(tag);
 }
 
+void MenuScene::fitModeLabel() {
+    engine::Label* label = getModeLabel();
+    const auto* mode = getItemMenu(kModeTag);
+    if (!label || !mode || mode->getChildren().empty()) return;
+    // The text sits right of the pill's round icon and stops short of its rounded end: the
+    // longest mode names ("Complex, partners") shrink to that room instead of running past it.
+    const float room = mode->getChildren().front()->getContentSize().width - kModeLabelInset;
+    const float width = label->getContentSize().width;
+    label->setScale(width > room && width > 0 ? room / width : 1.0f);
+}
+
 engine::Label* MenuScene::getModeLabel() const {
     return getChildByTag<engine::Label>(kModeLabelTag);
 }
@@ -264,6 +276,7 @@ void MenuScene::menuTrainModeCallback(engine::Ref*, bool open) {
     playEffect("sounds/button.mp3");
     trainingPanelOpen_ = open;
     if (auto* label = getModeLabel()) label->setString(AppService::getMode(open));
+    fitModeLabel();
     const float w = visibleSize_.width;
     const float h = visibleSize_.height;
     const engine::Vec2 centre = origin_ + engine::Vec2(w / 2, h / 2);
@@ -309,6 +322,7 @@ void MenuScene::menuModeCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     AppService::setNextMode(trainingPanelOpen_);
     if (auto* label = getModeLabel()) label->setString(AppService::getMode(trainingPanelOpen_));
+    fitModeLabel();
 }
 
 void MenuScene::menuHelpCallback(engine::Ref*) {

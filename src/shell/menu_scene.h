@@ -35,6 +35,8 @@ class MenuScene : public engine::Layer, public MenuSceneListener {
     static constexpr int kUserTag = 12;
     static constexpr int kSettingsTag = 13;
     static constexpr int kModeLabelTag = 17;
+    // Width of the mode pill not given to its label: the round icon on the left, the rounded end.
+    static constexpr float kModeLabelInset = 130;
     static constexpr int kLoginPopupTag = 22;
     static constexpr int kIndicatorTag = 31;
     static constexpr int kDialogDepth = 2001;
@@ -78,6 +80,8 @@ class MenuScene : public engine::Layer, public MenuSceneListener {
     [[nodiscard]] engine::Label* getModeLabel() const;
 
   private:
+    // Shrinks the mode label to the pill's room for text when the mode's name is too long.
+    void fitModeLabel();
     // Starts a game in the given mode: the stake is taken at once for a signed-in user, otherwise
     // the sign-in dialog opens first.
     void startRankedGame(int gameMode);

@@ -282,6 +282,27 @@ TEST_F(MenuSceneTest, ModeItemTogglesOnlySoloAndPartnersWhileThePickerIsOpen) {
     }
 }
 
+// However long the mode's name in either language, the label stays inside the pill's room for
+// text, right of its icon.
+TEST_F(MenuSceneTest, ModeLabelFitsThePillInEveryModeAndLanguage) {
+    for (const int language : {0, 1}) {
+        setLanguage(language);
+        AppService::mode = 0;
+        AppService::partner = false;
+        AppService::complex = false;
+        MenuScene* menu = openMenu();
+        const engine::Node* modeItem = menu->getItemMenu(MenuScene::kModeTag)->getChildren().front();
+        const float room = modeItem->getContentSize().width - MenuScene::kModeLabelInset;
+        for (int press = 0; press < 4; ++press) {
+            engine::Label* label = menu->getModeLabel();
+            SCOPED_TRACE(label->getString());
+            EXPECT_LE(label->getContentSize().width * label->getScaleX(), room + 0.5f);
+            EXPECT_GT(label->getScaleX(), 0.6f) << "still readable";
+            tap(modeItem);
+        }
+    }
+}
+
 TEST_F(MenuSceneTest, DialogsDisableTheMenuAndThePickerAndGiveControlBack) {
     MenuScene* menu = openMenu();
     tap(menu->getArrow(MenuScene::kNextArrowTag));
