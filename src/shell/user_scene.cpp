@@ -26,7 +26,8 @@
 
 namespace {
 constexpr engine::Color3B kBlue{15, 115, 195};
-constexpr engine::Color3B kGrey{59, 59, 59};
+// Light enough to read on the dark blue background.
+constexpr engine::Color3B kPaleBlue{196, 214, 236};
 
 struct StatisticIcon {
     const char* image;
@@ -88,13 +89,14 @@ bool UserScene::init() {
         frame->setPosition(cx, cy + h / 4 + 55);
         addChild(frame, 1);
     }
-    addLabel("User Name", 0, 45, kBlue, {cx, cy + h / 8 + 40}, 2, kNameTag);
-    addLabel("Last seen : 06/09/2016", 1, 20, kGrey, {cx, cy + h / 16 + 40}, 2, kLastSeenTag);
+    // Name and last-seen date stack between the avatar ring's lower edge and the points plate.
+    addLabel("User Name", 0, 40, kBlue, {cx, cy + h / 8 + 20}, 2, kNameTag);
+    addLabel("Last seen : 06/09/2016", 1, 24, kPaleBlue, {cx, cy + h / 16 + 30}, 2, kLastSeenTag);
     if (auto* plate = engine::Sprite::create("user/points.png")) {
-        plate->setPosition(cx, cy + 40);
+        plate->setPosition(cx, cy + 20);
         addChild(plate, 1);
     }
-    addLabel("", 0, 45, engine::Color3B::white(), {cx, cy + 40}, 2, kPointsTag);
+    addLabel("", 0, 45, engine::Color3B::white(), {cx, cy + 20}, 2, kPointsTag);
     setUserPoints(0);
 
     for (int i = 0; i < 3; ++i) {
@@ -108,6 +110,10 @@ bool UserScene::init() {
                 engine::Label::createWithTTF(getString4Key(kIcons[i].captionKey), getFont(0), 50)) {
             caption->setTextColor(engine::Color4B(kBlue, 255));
             caption->setPosition(size.width / 2, size.height * 13 / 16);
+            // A long caption ("انتصارات متتالية") shrinks to the circle's chord at its height.
+            const float room = size.width * 0.75f;
+            const float width = caption->getContentSize().width;
+            if (width > room) caption->setScale(room / width);
             icon->addChild(caption);
         }
         addLabel("0", 0, 50, kBlue, {at.x, at.y - size.height * 5 / 16}, 2, kIcons[i].counterTag);

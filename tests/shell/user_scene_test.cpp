@@ -63,10 +63,10 @@ TEST_F(UserSceneTest, LaysOutEveryElementFromThePictureSizes) {
         {"close item", items[0], {w - 65 - close.width / 2, h - 30 - close.height / 2}, 0},
         {"close menu", items[0]->getParent(), {0, 0}, 1},
         {"user frame", spriteShowing(profile, "user/user.png"), {cx, cy + h / 4 + 55}, 1},
-        {"name", profile->getChildByTag(UserScene::kNameTag), {cx, cy + h / 8 + 40}, 2, UserScene::kNameTag},
-        {"last seen", profile->getChildByTag(UserScene::kLastSeenTag), {cx, cy + h / 16 + 40}, 2},
-        {"points plate", spriteShowing(profile, "user/points.png"), {cx, cy + 40}, 1},
-        {"points", profile->getChildByTag(UserScene::kPointsTag), {cx, cy + 40}, 2, UserScene::kPointsTag},
+        {"name", profile->getChildByTag(UserScene::kNameTag), {cx, cy + h / 8 + 20}, 2, UserScene::kNameTag},
+        {"last seen", profile->getChildByTag(UserScene::kLastSeenTag), {cx, cy + h / 16 + 30}, 2},
+        {"points plate", spriteShowing(profile, "user/points.png"), {cx, cy + 20}, 1},
+        {"points", profile->getChildByTag(UserScene::kPointsTag), {cx, cy + 20}, 2, UserScene::kPointsTag},
         {"top-ten button", profile->getTopTenButton(), {w / 2, 80}, 7, UserScene::kTopTenTag},
     };
     const char* icons[3] = {"user/crown.png", "user/2nd.png", "user/stars.png"};
@@ -90,6 +90,48 @@ TEST_F(UserSceneTest, LaysOutEveryElementFromThePictureSizes) {
     }
     expectLayout(rows);
     EXPECT_EQ(profile->getTopTenButton()->getTitleText(), getString4Key("r_top_10"));
+}
+
+// The name and the last-seen date stand clear of the avatar ring above them, of the points plate
+// below, and of each other. A line's ink is taken as its centre plus or minus 0.6 of its font size
+// (the label's box also holds the face's line gap, far taller in the Arabic faces).
+TEST_F(UserSceneTest, NameAndLastSeenStandBetweenTheRingAndThePlate) {
+    Game::userName = "Nour Haddad";
+    Game::lastSeen = "2024-05-01";
+    UserScene* profile = openProfile();
+    const engine::Rect ring = spriteShowing(profile, "user/user.png")->getBoundingBox();
+    const engine::Rect plate = spriteShowing(profile, "user/points.png")->getBoundingBox();
+    struct Ink {
+        float low, high;
+    };
+    const auto ink = [profile](int tag) {
+        const auto* label = profile->getChildByTag<engine::Label>(tag);
+        const float half = 0.6f * label->getFontSize();
+        return Ink{label->getPosition().y - half, label->getPosition().y + half};
+    };
+    const Ink name = ink(UserScene::kNameTag);
+    const Ink lastSeen = ink(UserScene::kLastSeenTag);
+    EXPECT_LE(name.high, ring.minY()) << "the name runs into the ring";
+    EXPECT_LE(lastSeen.high, name.low) << "the date runs into the name";
+    EXPECT_GE(lastSeen.low, plate.maxY()) << "the date runs into the points plate";
+    EXPECT_GE(profile->getChildByTag<engine::Label>(UserScene::kLastSeenTag)->getFontSize(), 22)
+        << "the date is large enough to read";
+}
+
+TEST_F(UserSceneTest, RecordCaptionsStayInsideTheirCirclesInEitherLanguage) {
+    for (const int language : {0, 1}) {
+        setLanguage(language);
+        UserScene* profile = openProfile();
+        for (const char* picture : {"user/crown.png", "user/2nd.png", "user/stars.png"}) {
+            const engine::Sprite* icon = spriteShowing(profile, picture);
+            ASSERT_NE(icon, nullptr) << picture;
+            const auto* caption = findChild<engine::Label>(icon);
+            ASSERT_NE(caption, nullptr);
+            SCOPED_TRACE(caption->getString());
+            EXPECT_LE(caption->getContentSize().width * caption->getScaleX(),
+                      icon->getContentSize().width * 0.75f + 0.5f);
+        }
+    }
 }
 
 TEST_F(UserSceneTest, ShowsTheRecordOrItsPlaceholders) {
