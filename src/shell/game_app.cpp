@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/sound.h"
+#include "engine/gfx/label.h"
 #include "engine/gfx/platform_services.h"
 #include "engine/gfx/scene.h"
 #include "services/firebase.h"
@@ -63,6 +64,8 @@ bool GameApp::applicationDidFinishLaunching() {
     director.onEnterForeground = [this] { applicationWillEnterForeground(); };
     // Without an audio device the game still runs, silently; the engine has logged why.
     engine::installPlatformServices();
+    // Latin names and numbers inside Arabic texts: the Arabic faces have no Latin letters.
+    engine::Label::setFallbackFont("fonts/Vollkorn-SemiboldItalic.ttf");
 
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
