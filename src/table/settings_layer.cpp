@@ -78,9 +78,10 @@ bool SettingsLayer::init() {
         speed->addClickEventListener([this](engine::Ref* sender) { menuSpeedCallback(sender); });
     }
 
+    // Low enough to leave a gap of 10 below the speed button.
     if (auto* leave =
             addTitledButton("Buttons/btn_red.png", "Buttons/btn_red_s.png", getString4Key("r_leave_game"), 45,
-                            engine::Color3B::white(), h / 4 - 30, 8, engine::Node::kNoTag)) {
+                            engine::Color3B::white(), h / 4 - 50, 8, engine::Node::kNoTag)) {
         leave->addClickEventListener([this](engine::Ref* sender) { menuLeaveCallback(sender); });
     }
     return true;

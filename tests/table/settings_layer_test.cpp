@@ -136,7 +136,7 @@ TEST_F(SettingsLayerTest, LayoutFollowsTheBackgroundSize) {
          {SettingsLayer::kLanguageTag, 7, h / 2 - 40, LanguageManager::getLanguageName(), 35}},
         {slide->getChildByTag<engine::Button>(SettingsLayer::kSpeedTag),
          {SettingsLayer::kSpeedTag, 7, 3 * h / 8 - 60, getString4Key("r_fast"), 35}},
-        {leave, {engine::Node::kNoTag, 8, h / 4 - 30, getString4Key("r_leave_game"), 45}}};
+        {leave, {engine::Node::kNoTag, 8, h / 4 - 50, getString4Key("r_leave_game"), 45}}};
     for (const auto& [button, want] : buttons) {
         ASSERT_NE(button, nullptr) << want.title;
         EXPECT_EQ(button->getTag(), want.tag);
@@ -148,6 +148,25 @@ TEST_F(SettingsLayerTest, LayoutFollowsTheBackgroundSize) {
     }
     EXPECT_EQ(buttons[0].first->getTitleLabel()->getTextColor(), engine::Color4B(59, 59, 59, 255));
     EXPECT_EQ(leave->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255));
+}
+
+// Every control of the slide keeps clear of the others: a tap on one never lands on its neighbour.
+TEST_F(SettingsLayerTest, ControlsDoNotOverlap) {
+    SettingsLayer* slide = openSlide();
+    std::vector<const engine::Node*> controls{
+        slide->getSoundSwitch(), slide->getChildByTag(SettingsLayer::kLanguageTag),
+        slide->getChildByTag(SettingsLayer::kSpeedTag), leaveButton(slide)};
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        ASSERT_NE(controls[i], nullptr) << i;
+        const engine::Rect a = controls[i]->getBoundingBox();
+        EXPECT_GE(a.minY(), 0) << i << " runs off the slide's bottom";
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const engine::Rect b = controls[j]->getBoundingBox();
+            const bool apart =
+                a.maxY() <= b.minY() || b.maxY() <= a.minY() || a.maxX() <= b.minX() || b.maxX() <= a.minX();
+            EXPECT_TRUE(apart) << "controls " << i << " and " << j << " overlap";
+        }
+    }
 }
 
 class SoundSwitchStartTest : public SettingsLayerTest, public ::testing::WithParamInterface<bool> {};
