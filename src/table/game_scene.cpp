@@ -151,7 +151,8 @@ void GameScene::buildBackground() {
 }
 
 void GameScene::buildButtons() {
-    const float right = visibleOrigin.x + winSize.width;
+    // Left of the strip the closed slide shows at the right edge, so the strip covers neither.
+    const float right = visibleOrigin.x + winSize.width - kSlideStrip;
     auto* settings =
         engine::MenuItemImage::create("Buttons/game_setting.png", "Buttons/game_setting_s.png",
                                       [this](engine::Ref* sender) { menuSettingsCallback(sender); });

@@ -118,10 +118,13 @@ TEST_F(GameSceneTest, ChildrenAreLaidOutFromThePictureSizes) {
         {"settings menu", screen->getChildByTag(GameScene::kSettingsMenuTag), {0, 0}, 1800},
         {"settings button",
          buttonOf(screen, GameScene::kSettingsMenuTag),
-         {W - setting.width / 2, H / 2 - setting.height},
+         {W - GameScene::kSlideStrip - setting.width / 2, H / 2 - setting.height},
          0},
         {"home menu", screen->getChildByTag(GameScene::kHomeMenuTag), {0, 0}, 2200},
-        {"home button", buttonOf(screen, GameScene::kHomeMenuTag), {W - setting.width / 2, H / 2}, 0},
+        {"home button",
+         buttonOf(screen, GameScene::kHomeMenuTag),
+         {W - GameScene::kSlideStrip - setting.width / 2, H / 2},
+         0},
         {"table", screen->getChildByTag(GameScene::kTableTag), {W / 2, H / 2 - 10}, 3},
         {"last round", screen->getChildByTag(GameScene::kLastRoundTag), {W / 7 - 20, 7 * H / 8 + 10}, 4},
         {"scoreboard", screen->getChildByTag(GameScene::kScoreboardTag), {4 * W / 5 + 30, 7 * H / 8 + 20}, 4},
@@ -148,6 +151,10 @@ TEST_F(GameSceneTest, ChildrenAreLaidOutFromThePictureSizes) {
 
     // The slide shows only its strip: its left edge lies 22 inside the screen's right edge.
     EXPECT_EQ(screen->getSettingsLayer()->getBoundingBox().minX(), W - 22);
+    // ... and the home and settings buttons stand wholly left of that strip.
+    for (int tag : {GameScene::kHomeMenuTag, GameScene::kSettingsMenuTag}) {
+        EXPECT_LE(buttonOf(screen, tag)->getBoundingBox().maxX(), W - 22) << tag;
+    }
 
     const engine::Size box = pictureSize("game/last_round.png");
     engine::Node* lastRound = screen->getChildByTag(GameScene::kLastRoundTag);
