@@ -164,15 +164,17 @@ void PlayerObject::drawAvatar() {
         addChild(pass, 206, kPassTag);
     }
 
+    // The cards-left badge sits on the block's right edge, between the name and the score, so it
+    // covers neither.
     if (auto* plate = engine::Sprite::create("game/num_back.png")) {
-        plate->setPosition(p + engine::Vec2(w / 3, 25));
+        plate->setPosition(p + engine::Vec2(w / 2, 0));
         plate->setVisible(false);
         addChild(plate, 204, kNumberPlateTag);
     }
 
     if (auto* left = makeLabel("13", 0, 20)) {
         left->setTextColor(engine::Color4B(255, 0, 0, 255));
-        left->setPosition(p + engine::Vec2(w / 3, 25));
+        left->setPosition(p + engine::Vec2(w / 2, 0));
         left->setVisible(false);
         addChild(left, 210, kLeftNumberTag);
     }

@@ -83,8 +83,8 @@ TEST_F(SeatTest, AvatarBlockIsLaidOutFromThePictureSizes) {
             {PlayerObject::kLastSuitTag, {p.x - w / 3, p.y + 25}, 204, false},
             {PlayerObject::kMoveTag, p + engine::Vec2(5 * w / 8, 13 * h / 24), 204, false},
             {PlayerObject::kPassTag, p + engine::Vec2(3 * w / 4, 7 * h / 12), 206, false},
-            {PlayerObject::kNumberPlateTag, p + engine::Vec2(w / 3, 25), 204, false},
-            {PlayerObject::kLeftNumberTag, p + engine::Vec2(w / 3, 25), 210, false},
+            {PlayerObject::kNumberPlateTag, p + engine::Vec2(w / 2, 0), 204, false},
+            {PlayerObject::kLeftNumberTag, p + engine::Vec2(w / 2, 0), 210, false},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.tag);
@@ -384,6 +384,19 @@ TEST_F(SeatTest, CardsLeftShowOnlyForComputerSeatsDuringTrix) {
         EXPECT_EQ(seat(s)->getChildByTag(PlayerObject::kLeftNumberTag)->isVisible(), s != 0);
         EXPECT_EQ(seat(s)->getChildByTag(PlayerObject::kNumberPlateTag)->isVisible(), s != 0);
         EXPECT_EQ(seat(s)->getChildByTag<engine::Label>(PlayerObject::kLeftNumberTag)->getString(), "7");
+        if (s != 0) {
+            // The badge leaves the name and the score whole, the longest names included.
+            const engine::Rect badge =
+                seat(s)->getChildByTag(PlayerObject::kNumberPlateTag)->getBoundingBox();
+            for (int tag : {PlayerObject::kNameTag, PlayerObject::kScoreTag}) {
+                const auto* label = seat(s)->getChildByTag<engine::Label>(tag);
+                const float half = 0.6f * label->getFontSize();
+                const bool apart = badge.minX() >= label->getBoundingBox().maxX() ||
+                                   badge.minY() >= label->getPosition().y + half ||
+                                   badge.maxY() <= label->getPosition().y - half;
+                EXPECT_TRUE(apart) << "the badge covers label " << tag;
+            }
+        }
         // The last-suit icon never shows during Trix.
         seat(s)->showLastSuit("h");
         EXPECT_FALSE(seat(s)->getChildByTag(PlayerObject::kLastSuitTag)->isVisible());
