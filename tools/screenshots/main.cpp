@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/core/file_utils.h"
 #include "engine/core/java_bridge.h"
 #include "engine/core/log.h"
@@ -84,7 +86,9 @@ int main(int argc, char** argv) {
         }
     }
     std::filesystem::create_directories(out);
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "trix-screenshots-state";
+    // One scratch folder per run, so two runs side by side never clear each other's state.
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("trix-screenshots-state-" + std::to_string(getpid()));
     engine::setLogLevel(engine::LogLevel::Warn);
 
     auto& director = engine::Director::instance();
