@@ -55,6 +55,14 @@ int main(int argc, char** argv) {
                 ENGINE_LOG_INFO("trix: first frame %.1f ms after launch",
                                 std::chrono::duration<double, std::milli>(elapsed).count());
             });
+            if (line.frames) {
+                // The hook runs before each frame is drawn: its call N + 1 follows the N-th drawn frame.
+                auto drawn = std::make_shared<long>(0);
+                const long limit = *line.frames;
+                director.addFrameHook([drawn, limit] {
+                    if (++*drawn > limit) engine::Director::instance().end();
+                });
+            }
             director.mainLoop();
         }
     }

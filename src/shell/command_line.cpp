@@ -48,6 +48,24 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments) {
                 line.error = "trix: invalid seed '" + value + "': expected a whole number\n" + tryHelp();
                 return line;
             }
+        } else if (argument == "--frames" || argument.rfind("--frames=", 0) == 0) {
+            std::string value;
+            if (argument == "--frames") {
+                if (i + 1 >= arguments.size()) {
+                    line.error = "trix: option '--frames' requires an argument\n" + tryHelp();
+                    return line;
+                }
+                value = arguments[++i];
+            } else {
+                value = argument.substr(9);
+            }
+            const std::optional<std::time_t> count = parseSeed(value);
+            if (!count || *count < 1 || *count > 100000000) {
+                line.error =
+                    "trix: invalid frame count '" + value + "': expected a whole number from 1\n" + tryHelp();
+                return line;
+            }
+            line.frames = static_cast<long>(*count);
         } else if (argument.rfind("-", 0) == 0) {
             line.error = "trix: unrecognized option '" + argument + "'\n" + tryHelp();
             return line;
@@ -65,6 +83,7 @@ std::string CommandLine::usage() {
            "\n"
            "      --seed S    start the shuffle's clock at S, so that every deal of a game\n"
            "                  can be replayed (the n-th deal reads S + n)\n"
+           "      --frames N  quit after N drawn frames\n"
            "      --help      display this help and exit\n"
            "      --version   output version information and exit\n"
            "\n"

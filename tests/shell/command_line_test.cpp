@@ -23,6 +23,7 @@ TEST(CommandLineTest, ReadsTheGoodLines) {
         {{"--seed", "42"}, false, false, 42},
         {{"--seed=1700000000"}, false, false, 1700000000},
         {{"--seed", "-5", "--help"}, true, false, -5},
+        {{"--frames", "3", "--seed", "9"}, false, false, 9},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.arguments);
@@ -31,6 +32,9 @@ TEST(CommandLineTest, ReadsTheGoodLines) {
         EXPECT_EQ(line.version, c.version);
         EXPECT_EQ(line.seed, c.seed);
     }
+    EXPECT_EQ(CommandLine::parse({}).frames, std::nullopt);
+    EXPECT_EQ(CommandLine::parse({"--frames", "120"}).frames, 120);
+    EXPECT_EQ(CommandLine::parse({"--frames=1"}).frames, 1);
 }
 
 TEST(CommandLineTest, BadLinesSayWhatIsWrongAndPointToTheHelp) {
@@ -47,6 +51,10 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrongAndPointToTheHelp) {
         {{"--seed="}, "trix: invalid seed '': expected a whole number\n"},
         {{"--seed", "99999999999999999999999"}, "trix: invalid seed '99999999999999999999999'"},
         {{"game"}, "trix: unexpected argument 'game'\n"},
+        {{"--frames"}, "trix: option '--frames' requires an argument\n"},
+        {{"--frames", "0"}, "trix: invalid frame count '0': expected a whole number from 1\n"},
+        {{"--frames=-3"}, "trix: invalid frame count '-3'"},
+        {{"--frames", "ten"}, "trix: invalid frame count 'ten'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(c.arguments);
@@ -59,7 +67,7 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrongAndPointToTheHelp) {
 TEST(CommandLineTest, HelpAndVersionFollowTheGnuForm) {
     const std::string usage = CommandLine::usage();
     EXPECT_EQ(usage.rfind("Usage: trix [OPTION]...\n", 0), 0u);
-    for (const char* option : {"--seed S", "--help", "--version"})
+    for (const char* option : {"--seed S", "--frames N", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos);
     EXPECT_EQ(CommandLine::versionText("1.0.0"), "trix 1.0.0\n");
 }
