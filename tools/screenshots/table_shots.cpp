@@ -46,7 +46,7 @@ bool playToState(ShotStage& stage, TableDriver& driver, const Setup& setup,
 bool dealtTable(ShotStage& stage, bool partner, bool complex) {
     TableDriver driver(stage);
     if (!driver.start(kTraining, partner, complex)) return false;
-    TableDriver::passTime(8);  // the deal animation and the first steps of the game
+    stage.step(480);  // the deal animation and the first steps of the game
     stage.step(1);
     return true;
 }
@@ -148,7 +148,7 @@ const ShotRegistry::Registrar rankedLost("game_over_ranked_lost", kBoth,
 GameScene* tableWithSlideOpen(ShotStage& stage, TableDriver& driver) {
     GameScene* screen = driver.start(kTraining, false, false);
     if (!screen) return nullptr;
-    TableDriver::passTime(8);
+    stage.step(480);
     auto* menu = screen->getChildByTag<engine::Menu>(GameScene::kSettingsMenuTag);
     if (!menu || menu->getChildren().empty()) return nullptr;
     const engine::Vec2 at = TableDriver::worldCentreOf(menu->getChildren().front());
