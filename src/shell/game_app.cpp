@@ -64,8 +64,7 @@ bool GameApp::applicationDidFinishLaunching() {
     director.onEnterForeground = [this] { applicationWillEnterForeground(); };
     // Without an audio device the game still runs, silently; the engine has logged why.
     engine::installPlatformServices();
-    // Latin names and numbers inside Arabic texts: the Arabic faces have no Latin letters.
-    engine::Label::setFallbackFont("fonts/Vollkorn-SemiboldItalic.ttf");
+    engine::Label::setFallbackFont(kLatinFallbackFont);
 
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();

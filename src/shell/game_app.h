@@ -13,6 +13,10 @@
 
 class GameApp {
   public:
+    // The Latin face that draws Latin names and numbers inside Arabic texts, whose faces have no
+    // Latin letters.
+    static constexpr const char* kLatinFallbackFont = "fonts/Vollkorn-SemiboldItalic.ttf";
+
     // What the app asks of the window's drawing surface.
     struct ContextAttributes {
         int redBits = 8;

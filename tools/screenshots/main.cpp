@@ -16,11 +16,13 @@
 #include "engine/core/ref.h"
 #include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
+#include "engine/gfx/label.h"
 #include "engine/gfx/scene.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "shell/game_app.h"
 #include "shot_registry.h"
 
 namespace {
@@ -59,6 +61,7 @@ void resetServices(const std::filesystem::path& folder, int language) {
     engine::FileUtils::setWritablePath((folder / "data").string() + "/");
     engine::UserDefault::setInt("Language", language);
     LanguageManager::setLanguageFile();
+    engine::Label::setFallbackFont(GameApp::kLatinFallbackFont);
     Game::init();
     AppService::partner = false;
     AppService::complex = false;
