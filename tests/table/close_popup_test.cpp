@@ -25,24 +25,15 @@
 
 namespace {
 
-class FakeTable : public TableScreen {
+// Also notes how many sound effects had been asked for at each call, to check the order.
+class FakeTable : public RecordingTableScreen {
   public:
-    engine::RefPtr<GameController> controller{GameController::create()};
-    std::vector<std::string> calls;
-    // The sound effects already asked for when the table was called, to check the order.
     const RecordedSounds* sounds = nullptr;
     std::size_t soundsAtCall = 0;
-    void setEnabled(bool enable) override { record(enable ? "setEnabled 1" : "setEnabled 0"); }
-    GameController* getController() override { return controller.get(); }
-    void newRound() override { record("newRound"); }
-    void onBack() override { record("onBack"); }
-    void back() override { record("back"); }
-    void backMainMenu() override { record("backMainMenu"); }
-    engine::Scene* createGameScene(int) override { return nullptr; }
 
-  private:
-    void record(std::string call) {
-        calls.push_back(std::move(call));
+  protected:
+    void record(std::string call) override {
+        RecordingTableScreen::record(std::move(call));
         if (sounds) soundsAtCall = sounds->effects.size();
     }
 };

@@ -44,18 +44,7 @@ class SoundLog : public engine::SoundPlayer {
     void resumeAllEffects() override {}
 };
 
-class FakeTable : public TableScreen {
-  public:
-    engine::RefPtr<GameController> controller{GameController::create()};
-    std::vector<std::string> calls;
-    void setEnabled(bool enable) override { calls.push_back(enable ? "setEnabled 1" : "setEnabled 0"); }
-    GameController* getController() override { return controller.get(); }
-    void newRound() override { calls.push_back("newRound"); }
-    void onBack() override { calls.push_back("onBack"); }
-    void back() override { calls.push_back("back"); }
-    void backMainMenu() override { calls.push_back("backMainMenu"); }
-    engine::Scene* createGameScene(int) override { return nullptr; }
-};
+using FakeTable = RecordingTableScreen;
 
 class DuplicateSceneTest : public ::testing::Test {
   protected:

@@ -26,22 +26,10 @@
 
 namespace {
 
-class FakeTable : public TableScreen {
+// A table whose continue button finds a new game to go to.
+class FakeTable : public RecordingTableScreen {
   public:
-    engine::RefPtr<GameController> controller{GameController::create()};
-    std::vector<std::string> calls;
-    // What createGameScene hands out; null plays a table that cannot be built.
-    engine::RefPtr<engine::Scene> nextGame{engine::Scene::create()};
-    void setEnabled(bool enable) override { calls.push_back(enable ? "setEnabled 1" : "setEnabled 0"); }
-    GameController* getController() override { return controller.get(); }
-    void newRound() override { calls.push_back("newRound"); }
-    void onBack() override { calls.push_back("onBack"); }
-    void back() override { calls.push_back("back"); }
-    void backMainMenu() override { calls.push_back("backMainMenu"); }
-    engine::Scene* createGameScene(int mode) override {
-        calls.push_back("createGameScene " + std::to_string(mode));
-        return nextGame.get();
-    }
+    FakeTable() { nextGame.reset(engine::Scene::create()); }
 };
 
 constexpr float kCx = 640, kCy = 400;

@@ -18,9 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ref.h"
 #include "engine/core/sound.h"
 #include "engine/gfx/geometry.h"
+#include "engine/gfx/scene.h"
 #include "engine_core/temp_folder.h"
+#include "flow/game_controller.h"
+#include "table/table_screen.h"
 
 class GameScene;
 namespace engine {
@@ -38,6 +42,30 @@ class RecordedSounds : public engine::SoundPlayer {
     [[nodiscard]] int count(const std::string& file) const;
     [[nodiscard]] bool played(const std::string& file) const { return count(file) > 0; }
     std::vector<std::string> effects;
+};
+
+// Stands in for the table screen under a dialog: records what the dialog asks of it, in order, and
+// owns a real game for the dialog to answer.
+class RecordingTableScreen : public TableScreen {
+  public:
+    engine::RefPtr<GameController> controller{GameController::create()};
+    std::vector<std::string> calls;
+    // What createGameScene hands out; null stands for a table that cannot be built.
+    engine::RefPtr<engine::Scene> nextGame;
+
+    void setEnabled(bool enable) override { record(enable ? "setEnabled 1" : "setEnabled 0"); }
+    GameController* getController() override { return controller.get(); }
+    void newRound() override { record("newRound"); }
+    void onBack() override { record("onBack"); }
+    void back() override { record("back"); }
+    void backMainMenu() override { record("backMainMenu"); }
+    engine::Scene* createGameScene(int mode) override {
+        record("createGameScene " + std::to_string(mode));
+        return nextGame.get();
+    }
+
+  protected:
+    virtual void record(std::string call) { calls.push_back(std::move(call)); }
 };
 
 class TableTest : public testing::Test {
