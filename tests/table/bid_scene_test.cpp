@@ -7,13 +7,10 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
-#include "engine/core/sound.h"
 #include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
@@ -34,44 +31,15 @@
 
 namespace {
 
-// Records the effects asked for.
-class SoundLog : public engine::SoundPlayer {
-  public:
-    std::vector<std::string> played;
-    void playEffect(const std::string& file) override { played.push_back(file); }
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-};
-
 using FakeTable = RecordingTableScreen;
 
-class BidSceneTest : public ::testing::Test {
+class BidSceneTest : public TableTest {
   protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() / ("trix_bid_scene_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::UserDefault::setFolder(folder.string());
-        engine::FileUtils::setWritablePath(folder.string());
-        engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
-        ASSERT_TRUE(engine::Director::instance().createWindow({.offscreen = true}));
-        LanguageManager::setCurrentLanguage(0);
-        AppService::setPartner(false);
-        AppService::setComplex(false);
+        TableTest::SetUp();
         Game::gameMode = 10;
-        Game::setTrainingMode(0);
-        engine::Sound::setPlayer(&sound);
         host = engine::Layer::create();
-        auto* scene = engine::Scene::create();
-        scene->addChild(host);
-        engine::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override {
-        engine::Sound::setPlayer(nullptr);
-        CardDeck::setClock({});
-        engine::Director::instance().shutdown();
-        engine::AutoreleasePool::drain();
-        std::filesystem::remove_all(folder);
+        showOnEmptyScene(host);
     }
 
     BidScene* openDialog(int mask) {
@@ -81,19 +49,9 @@ class BidSceneTest : public ::testing::Test {
         host->addChild(dialog, 2000, 2000);
         return dialog;
     }
-    static void tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
-        engine::Director::instance().dispatchTouchBegan(point);
-        engine::Director::instance().dispatchTouchEnded(point);
-    }
-    static engine::Size pictureSize(const char* name) {
-        auto* sprite = engine::Sprite::create(name);
-        return sprite ? sprite->getContentSize() : engine::Size();
-    }
+    // A tap on the middle of a node.
+    void tap(engine::Node* node) { TableTest::tap(worldCentreOf(node)); }
 
-    std::filesystem::path folder;
-    SoundLog sound;
     FakeTable table;
     engine::Layer* host = nullptr;
 };
@@ -210,7 +168,7 @@ TEST_F(BidSceneTest, PressSendsTheContractAndClosesTheDialog) {
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
     EXPECT_EQ(table.controller->getCurrentBid(), kBidQueens);
     EXPECT_TRUE(view.saw("showBid 0 2"));
-    EXPECT_EQ(sound.played, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
     EXPECT_TRUE(log.contains("Bid val (2)"));
 }
 

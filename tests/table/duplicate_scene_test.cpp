@@ -6,13 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/core/file_utils.h"
 #include "engine/core/log.h"
-#include "engine/core/sound.h"
 #include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
@@ -35,44 +32,15 @@
 
 namespace {
 
-class SoundLog : public engine::SoundPlayer {
-  public:
-    std::vector<std::string> played;
-    void playEffect(const std::string& file) override { played.push_back(file); }
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-};
-
 using FakeTable = RecordingTableScreen;
 
-class DuplicateSceneTest : public ::testing::Test {
+class DuplicateSceneTest : public TableTest {
   protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("trix_duplicate_scene_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::UserDefault::setFolder(folder.string());
-        engine::FileUtils::setWritablePath(folder.string());
-        engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
-        ASSERT_TRUE(engine::Director::instance().createWindow({.offscreen = true}));
-        LanguageManager::setCurrentLanguage(0);
-        AppService::setPartner(false);
-        AppService::setComplex(false);
+        TableTest::SetUp();
         Game::gameMode = 10;
-        Game::setTrainingMode(0);
-        engine::Sound::setPlayer(&sound);
         host = engine::Layer::create();
-        auto* scene = engine::Scene::create();
-        scene->addChild(host);
-        engine::Director::instance().runWithScene(scene);
-    }
-    void TearDown() override {
-        engine::Sound::setPlayer(nullptr);
-        CardDeck::setClock({});
-        engine::Director::instance().shutdown();
-        engine::AutoreleasePool::drain();
-        std::filesystem::remove_all(folder);
+        showOnEmptyScene(host);
     }
 
     DuplicateScene* openDialog(int mask) {
@@ -82,16 +50,8 @@ class DuplicateSceneTest : public ::testing::Test {
         host->addChild(dialog, 2000, 2000);
         return dialog;
     }
-    static void tap(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 point = node->convertToWorldSpace({size.width / 2, size.height / 2});
-        engine::Director::instance().dispatchTouchBegan(point);
-        engine::Director::instance().dispatchTouchEnded(point);
-    }
-    static engine::Size pictureSize(const char* name) {
-        auto* sprite = engine::Sprite::create(name);
-        return sprite ? sprite->getContentSize() : engine::Size();
-    }
+    // A tap on the middle of a node.
+    void tap(engine::Node* node) { TableTest::tap(worldCentreOf(node)); }
     // The toggles of the row, left to right (each alone in a menu at z 1).
     static std::vector<engine::MenuItemToggle*> toggles(DuplicateScene* dialog) {
         std::vector<engine::MenuItemToggle*> row;
@@ -113,8 +73,6 @@ class DuplicateSceneTest : public ::testing::Test {
         return nullptr;
     }
 
-    std::filesystem::path folder;
-    SoundLog sound;
     FakeTable table;
     engine::Layer* host = nullptr;
 };
@@ -198,8 +156,8 @@ TEST_F(DuplicateSceneTest, TogglesAddAndRemoveTheirBits) {
     EXPECT_EQ(dialog->getChosenMask(), 1 | 8);
     tap(row[0]);  // on and off again leaves the King out
     EXPECT_EQ(dialog->getChosenMask(), 8);
-    EXPECT_EQ(sound.played.size(), 3u);
-    for (const auto& file : sound.played) EXPECT_EQ(file, "sounds/button.mp3");
+    EXPECT_EQ(sounds.effects.size(), 3u);
+    for (const auto& file : sounds.effects) EXPECT_EQ(file, "sounds/button.mp3");
 }
 
 // A game in the King contract chosen by the user, who holds the King of Hearts, waiting for his
@@ -239,7 +197,7 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
     const auto row = toggles(dialog);
     ASSERT_EQ(row.size(), 1u);
     for (std::size_t i = 0; i < GetParam().taps.size(); ++i) tap(row[0]);
-    sound.played.clear();
+    sounds.effects.clear();
 
     tap(closeButton(dialog));
 
@@ -247,7 +205,7 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
     EXPECT_TRUE(view.saw("showDuplicate 0 " + std::to_string(GetParam().sent)));
     EXPECT_EQ(table.controller->getPlayer(0)->duplicate, GetParam().sent);
-    EXPECT_TRUE(sound.played.empty()) << "closing plays no sound";
+    EXPECT_TRUE(sounds.effects.empty()) << "closing plays no sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, DuplicateCloseTest,
