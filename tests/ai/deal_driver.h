@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ai/complex_level.h"
@@ -57,6 +58,12 @@ inline DealHands shuffledHands(unsigned seed) {
     for (int i = 0; i < 52; ++i) hands[i % 4].push_back(deck[i]);
     return hands;
 }
+
+// A deal that can be worked out by hand: seat 0 holds every heart, seat 1 every club, seat 2 every
+// diamond and seat 3 every spade.
+inline constexpr std::array<std::string_view, 4> kOneSuitEach = {
+    "2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AH", "2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC AC",
+    "2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD AD", "2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS AS"};
 
 class DealDriver {
   public:
