@@ -15,8 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/font_cache.h"
 #include "engine/gfx/label.h"
@@ -28,6 +27,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/file_utils.h"
 
 namespace {
 

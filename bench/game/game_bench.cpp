@@ -14,8 +14,8 @@
 #include "ai/lotosh_level.h"
 #include "ai/queen_level.h"
 #include "ai/trix_single_level.h"
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "model/card_deck.h"
 #include "model/hand.h"
 #include "model/main_table.h"
@@ -47,13 +47,19 @@ void playGames(benchmark::State& state, bool complex) {
         deals += outcome.deals;
         engine::AutoreleasePool::drain();
     }
-    state.counters["games_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["deals_per_s"] = benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
+    state.counters["games_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["deals_per_s"] =
+        benchmark::Counter(static_cast<double>(deals), benchmark::Counter::kIsRate);
     state.counters["peak_rss_kb"] = static_cast<double>(peakResidentKb());
 }
 
-void BM_ClassicGame(benchmark::State& state) { playGames(state, false); }
-void BM_ComplexGame(benchmark::State& state) { playGames(state, true); }
+void BM_ClassicGame(benchmark::State& state) {
+    playGames(state, false);
+}
+void BM_ComplexGame(benchmark::State& state) {
+    playGames(state, true);
+}
 BENCHMARK(BM_ClassicGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComplexGame)->Unit(benchmark::kMicrosecond);
 

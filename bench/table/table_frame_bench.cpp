@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "model/card_deck.h"
 #include "services/language_manager.h"
 #include "table/bid_scene.h"

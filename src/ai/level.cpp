@@ -1,6 +1,6 @@
 #include "ai/level.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/player.h"
 #include "model/table.h"

@@ -63,6 +63,6 @@ class Level {
         slot = t;
     }
 
-private:
+  private:
     static void logWrongTable(const char* owner, const char* kindName);
 };

@@ -1,7 +1,7 @@
 #include "ai/lotosh_level.h"
 
 #include "ai/trick_cards.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"

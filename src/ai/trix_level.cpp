@@ -1,6 +1,6 @@
 #include "ai/trix_level.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/player.h"
 #include "model/trix_table.h"

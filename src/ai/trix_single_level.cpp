@@ -1,6 +1,6 @@
 #include "ai/trix_single_level.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/hand.h"
 
 namespace {

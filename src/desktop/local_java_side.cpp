@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "desktop/desktop_user.h"
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
 #include "services/firebase.h"
 #include "services/game_score.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 
 #include "desktop/record_store.h"
-#include "engine/core/java_bridge.h"
+#include "engine/platform/java_bridge.h"
 
 class LocalJavaSide : public engine::JavaSide {
   public:

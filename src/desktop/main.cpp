@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "desktop/local_java_side.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/director.h"
+#include "engine/platform/java_bridge.h"
 #include "shell/command_line.h"
 #include "shell/game_app.h"
 

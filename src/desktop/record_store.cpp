@@ -4,7 +4,7 @@
 #include <climits>
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

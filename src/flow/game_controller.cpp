@@ -7,15 +7,14 @@
 #include "ai/queen_level.h"
 #include "ai/trix_partner_level.h"
 #include "ai/trix_single_level.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "flow/game_services.h"
 #include "flow/game_view.h"
 #include "model/card_deck.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
 #include "model/trix_table.h"
-#include "services/firebase.h"
-#include "services/game.h"
 
 namespace {
 
@@ -25,7 +24,9 @@ constexpr int kTrickDelayTicks = 1;
 constexpr int kAllTwosMask = 480;  // the Trix bits of the four 2s
 constexpr int kMaxEnabledTrixCards = 12;
 
-bool isContract(int bid) { return bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32; }
+bool isContract(int bid) {
+    return bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32;
+}
 
 }  // namespace
 
@@ -78,19 +79,34 @@ void GameController::step() {
     const int current = state;
     state = Idle;
     switch (current) {
-        case NewRound: initRound(); break;
+        case NewRound:
+            initRound();
+            break;
         case Deal:
             shuffle();
             state = Bid;
             delay = kDealDelayTicks;
             break;
-        case Bid: processBid(); break;
-        case Double: processDuplicate(); break;
-        case StartPlay: preparePlay(); break;
-        case PlayCard: playCard(); break;
-        case EndTrick: nextTrick(); break;
-        case EndRound: endRound(); break;
-        default: break;  // Idle, or a value that names no state: nothing runs
+        case Bid:
+            processBid();
+            break;
+        case Double:
+            processDuplicate();
+            break;
+        case StartPlay:
+            preparePlay();
+            break;
+        case PlayCard:
+            playCard();
+            break;
+        case EndTrick:
+            nextTrick();
+            break;
+        case EndRound:
+            endRound();
+            break;
+        default:
+            break;  // Idle, or a value that names no state: nothing runs
     }
 }
 
@@ -131,8 +147,8 @@ void GameController::processBid() {
     }
 
     BidType bid = 0;
-    if (isNormalMode()) {
-        bid = getTrainingMode();
+    if (singleContract() != kNoBid) {
+        bid = singleContract();
         if (!isContract(bid)) {
             ENGINE_LOG_ERROR("Controller::processBid: training contract %d is not a contract", bid);
             return;
@@ -161,7 +177,8 @@ void GameController::setUserBid(BidType bid) {
         return;
     }
     if (!isContract(bid) || (seat(0).bids & bid) == 0) {
-        ENGINE_LOG_WARN("Controller::setBid: contract %d is not among the offered %d, ignored", bid, seat(0).bids);
+        ENGINE_LOG_WARN("Controller::setBid: contract %d is not among the offered %d, ignored", bid,
+                        seat(0).bids);
         return;
     }
     awaiting = Awaiting::Nothing;
@@ -180,10 +197,18 @@ void GameController::createLevel() {
     level.reset();
     table.reset();
     switch (currentBid) {
-        case 1: level = std::make_unique<KingLevel>(); break;
-        case 2: level = std::make_unique<QueenLevel>(); break;
-        case 4: level = std::make_unique<DiamondLevel>(); break;
-        case 8: level = std::make_unique<LotoshLevel>(); break;
+        case 1:
+            level = std::make_unique<KingLevel>();
+            break;
+        case 2:
+            level = std::make_unique<QueenLevel>();
+            break;
+        case 4:
+            level = std::make_unique<DiamondLevel>();
+            break;
+        case 8:
+            level = std::make_unique<LotoshLevel>();
+            break;
         case 16:
             if (partnerMode) {
                 level = std::make_unique<TrixPartnerLevel>();
@@ -191,8 +216,12 @@ void GameController::createLevel() {
                 level = std::make_unique<TrixSingleLevel>();
             }
             break;
-        case 32: level = std::make_unique<ComplexLevel>(); break;
-        default: ENGINE_LOG_ERROR("Controller::createLevel: %d is not a contract", currentBid); return;
+        case 32:
+            level = std::make_unique<ComplexLevel>();
+            break;
+        default:
+            ENGINE_LOG_ERROR("Controller::createLevel: %d is not a contract", currentBid);
+            return;
     }
     if (isTrix()) {
         table = std::make_unique<TrixTable>();
@@ -222,7 +251,8 @@ void GameController::processDuplicate() {
             twosShown = !oneTeamHoldsAll;
             if (twosShown && screen) {
                 for (int s = 0; s < kSeats; ++s) {
-                    if (masks[static_cast<std::size_t>(s)] != 0) screen->onShowDuplicate(s, masks[static_cast<std::size_t>(s)]);
+                    if (masks[static_cast<std::size_t>(s)] != 0)
+                        screen->onShowDuplicate(s, masks[static_cast<std::size_t>(s)]);
                 }
             }
         }
@@ -258,8 +288,8 @@ void GameController::setUserDuplicate(int mask) {
         return;
     }
     if ((mask & ~offeredDoubling) != 0) {
-        ENGINE_LOG_WARN("Controller::setUserDuplicate: %d doubles cards outside the offered %d, ignored", mask,
-                        offeredDoubling);
+        ENGINE_LOG_WARN("Controller::setUserDuplicate: %d doubles cards outside the offered %d, ignored",
+                        mask, offeredDoubling);
         return;
     }
     awaiting = Awaiting::Nothing;
@@ -361,7 +391,9 @@ bool GameController::isPlayableUserCard(int slot) const {
         int count = 0;
         static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
         for (int i = 0; i < count; ++i) {
-            if (list[static_cast<std::size_t>(i)].suit == suit && list[static_cast<std::size_t>(i)].value == value) return true;
+            if (list[static_cast<std::size_t>(i)].suit == suit &&
+                list[static_cast<std::size_t>(i)].value == value)
+                return true;
         }
         return false;
     }
@@ -388,7 +420,8 @@ void GameController::setCardPlayed(int /*seat*/, int slot) {
             return;
         }
         if (!isPlayableUserCard(slot)) {
-            ENGINE_LOG_WARN("Controller::setCardPlayed: slot %d is not a playable card of the user, ignored", slot);
+            ENGINE_LOG_WARN("Controller::setCardPlayed: slot %d is not a playable card of the user, ignored",
+                            slot);
             return;
         }
         awaiting = Awaiting::Nothing;
@@ -411,7 +444,8 @@ void GameController::setCardPlayed(int /*seat*/, int slot) {
     const int oldMask = player.duplicate;
     const bool over = level->evaluateScore(turn);
     if (player.score != oldScore && screen) screen->onShowScore(turn, player.score, player.score - oldScore);
-    if (partnerMode && twosShown && player.duplicate != oldMask && screen) screen->onShowDuplicate(turn, player.duplicate);
+    if (partnerMode && twosShown && player.duplicate != oldMask && screen)
+        screen->onShowDuplicate(turn, player.duplicate);
     player.played = false;
     if (over || table->isAllPlayed()) {
         state = EndRound;
@@ -466,7 +500,8 @@ void GameController::nextTrick() {
         Player& player = seat(s);
         const int oldScore = oldScores[static_cast<std::size_t>(s)];
         if (player.score != oldScore && screen) screen->onShowScore(s, player.score, player.score - oldScore);
-        if (player.duplicate != oldMasks[static_cast<std::size_t>(s)] && screen) screen->onShowDuplicate(s, player.duplicate);
+        if (player.duplicate != oldMasks[static_cast<std::size_t>(s)] && screen)
+            screen->onShowDuplicate(s, player.duplicate);
         player.played = false;
     }
     state = (over || table->isAllPlayed()) ? EndRound : PlayCard;
@@ -476,7 +511,7 @@ void GameController::nextTrick() {
 void GameController::endRound() {
     ENGINE_LOG_DEBUG("Call Controller::endRound s");
     result->addRoundScore(currentBid, seat(0).score, seat(1).score, seat(2).score, seat(3).score);
-    const bool rotate = seat(kingdomOwner).noHaveBid() || isNormalMode();
+    const bool rotate = seat(kingdomOwner).noHaveBid() || singleContract() != kNoBid;
     if (rotate) {
         kingdomOwner = (kingdomOwner + 1) % kSeats;
         kingdomsDone += 1;
@@ -499,9 +534,13 @@ void GameController::newRound() {
         return;
     }
     awaiting = Awaiting::Nothing;
-    Firebase::showAds();
+    if (services) services->showAdvertisement();
     ENGINE_LOG_DEBUG("Call Controller::newRound");
     state = NewRound;
+}
+
+BidType GameController::singleContract() const {
+    return services ? services->singleContract() : kNoBid;
 }
 
 int GameController::getPlayerScore(int seatIndex) const {

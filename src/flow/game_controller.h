@@ -14,11 +14,12 @@
 #include <array>
 #include <memory>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "flow/game_result.h"
 #include "model/card.h"
 
 class CardDeck;
+class GameServices;
 class GameView;
 class Hand;
 class Level;
@@ -26,7 +27,7 @@ class Player;
 class Table;
 
 class GameController : public engine::Ref {
-public:
+  public:
     // The values of `state`: the step to run on the next tick.
     enum State : int {
         Idle = 0,
@@ -47,6 +48,8 @@ public:
 
     bool init();
     void setScreen(GameView* view) { screen = view; }
+    // Not owned; null plays whole kingdoms without advertisements.
+    void setServices(GameServices* appServices) { services = appServices; }
     void setPlayMode(bool partner, bool complex);
 
     // One tick of the state machine.
@@ -95,8 +98,10 @@ public:
     void nextTrick();
     void endRound();
 
-private:
+  private:
     [[nodiscard]] bool isTrix() const { return currentBid == 16; }
+    // The contract of a one-contract training game, kNoBid otherwise.
+    [[nodiscard]] BidType singleContract() const;
     [[nodiscard]] Player& seat(int index) const { return *players[static_cast<std::size_t>(index)]; }
     // The state that follows the contract: doubling for King, Queens, Trix and Complex, else the lead.
     void enterStateAfterBid(BidType bid);
@@ -110,6 +115,7 @@ private:
     int state = Idle;
     int delay = 0;
     GameView* screen = nullptr;
+    GameServices* services = nullptr;
     std::unique_ptr<CardDeck> deck;
     std::unique_ptr<Level> level;
     std::unique_ptr<Hand> scratchHand;

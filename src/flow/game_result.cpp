@@ -1,6 +1,6 @@
 #include "flow/game_result.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 void GameResult::addKingdom(int seat) {
     if (kingdomCount >= static_cast<int>(kingdoms.size())) {

@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "flow/round_score.h"
 
 class GameResult {
-public:
+  public:
     GameResult() = default;
     virtual ~GameResult() = default;
     GameResult(const GameResult&) = delete;
@@ -34,7 +34,7 @@ public:
 
     void clear();
 
-private:
+  private:
     std::array<int, 4> kingdoms{};
     int kingdomCount = 0;
     std::vector<engine::RefPtr<RoundScore>> rounds;

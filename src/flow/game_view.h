@@ -9,7 +9,7 @@
 class Hand;
 
 class GameView {
-public:
+  public:
     virtual ~GameView() = default;
 
     // After each deal, for seats 0..3 in order, once all four hands are dealt and sorted.
@@ -31,7 +31,8 @@ public:
     virtual void onTouchEnable(int suitMask, bool enable) = 0;
     // The user is to play in Trix: one of the `count` cards listed.
     virtual void onTouchEnable(Card* cards, int count) = 0;
-    // A computer seat has chosen the card in `slot` of its hand; answer with setCardPlayed once it has landed.
+    // A computer seat has chosen the card in `slot` of its hand; answer with setCardPlayed once it has
+    // landed.
     virtual void onPlayCard(int seat, int slot) = 0;
     // A trick is complete, before it is scored.
     virtual void showLastCards() = 0;

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "model/card.h"
 
 class RoundScore : public engine::Ref {
-public:
+  public:
     static RoundScore* create() { return engine::createObject<RoundScore>(); }
 
     bool init() { return true; }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "jni/java_strings.h"
 #include "jni/jni_java_side.h"
 #include "services/firebase.h"

@@ -9,7 +9,7 @@
 
 #include <jni.h>
 
-#include "engine/core/java_bridge.h"
+#include "engine/platform/java_bridge.h"
 
 class JniJavaSide : public engine::JavaSide {
   public:

@@ -1,6 +1,6 @@
 #include "model/hand.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/card_deck.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/main_table.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "model/hand.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "model/player.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/trix_table.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 TrixTable::TrixTable() {
     for (Card& card : tableCards) card = kBlankCard;

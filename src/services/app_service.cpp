@@ -1,8 +1,8 @@
 #include "services/app_service.h"
 
-#include "engine/core/log.h"
-#include "engine/core/sound.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/user_default.h"
 #include "services/language_manager.h"
 
 bool AppService::partner = false;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/http_client.h"
-#include "engine/core/image_codec.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/log.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase_sdk.h"
 #include "services/game.h"
 #include "services/safe_file_name.h"

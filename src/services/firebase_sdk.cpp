@@ -1,6 +1,6 @@
 #include "services/firebase_sdk.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 bool g_appCreated = false;

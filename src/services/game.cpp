@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "engine/core/log.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase.h"
 
 std::string Game::userId;

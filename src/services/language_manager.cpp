@@ -6,9 +6,9 @@
 #include <cstring>
 #include <optional>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 
 int LanguageManager::currentLanguageId = 0;
 

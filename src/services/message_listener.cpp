@@ -1,6 +1,6 @@
 #include "services/message_listener.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 void MessageListener::OnMessage(const PushMessage& message) {
     ENGINE_LOG_INFO("Recieved a new message");

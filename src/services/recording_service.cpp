@@ -1,6 +1,6 @@
 #include "services/recording_service.h"
 
-#include "engine/core/java_bridge.h"
+#include "engine/platform/java_bridge.h"
 #include "services/firebase.h"
 
 void RecordingService::startRecording() {

@@ -1,6 +1,6 @@
 #include "shell/auth_fail_popup.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/sprite.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/animate.h"
 #include "engine/gfx/animation.h"
 #include "engine/gfx/director.h"

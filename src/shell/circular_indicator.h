@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/sprite_batch_node.h"
 #include "engine/gfx/sprite_frame.h"
 

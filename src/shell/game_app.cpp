@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
-#include "engine/core/log.h"
-#include "engine/core/sound.h"
+#include "engine/base/log.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/platform_services.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/sound.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"

@@ -1,6 +1,6 @@
 #include "shell/login_popup.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "services/app_service.h"

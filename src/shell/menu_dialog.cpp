@@ -1,6 +1,6 @@
 #include "shell/menu_dialog.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/delay_time.h"
 #include "engine/gfx/director.h"

@@ -5,7 +5,7 @@
 //
 //   director.replaceScene(engine::TransitionFade::create(0.5f, MenuScene::createScene()));
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
 #include "services/menu_scene_listener.h"

@@ -1,11 +1,11 @@
 #include "shell/settings_popup.h"
 
-#include "engine/core/user_default.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/menu_item_toggle.h"
+#include "engine/platform/user_default.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"

@@ -3,7 +3,7 @@
 // title. Pressing one starts an unranked training game of that contract only. The panel is placed
 // by its centre.
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
 

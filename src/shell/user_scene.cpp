@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/clipping_node.h"
 #include "engine/gfx/director.h"
@@ -16,6 +15,7 @@
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/transition_fade.h"
+#include "engine/platform/file_utils.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"

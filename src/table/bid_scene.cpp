@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"

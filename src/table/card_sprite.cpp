@@ -1,6 +1,6 @@
 #include "table/card_sprite.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/move_by.h"
 #include "engine/gfx/touch_listener.h"
 #include "table/player_object.h"

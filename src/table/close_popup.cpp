@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/delay_time.h"
 #include "engine/gfx/director.h"
@@ -20,6 +20,7 @@
 #include "engine/gfx/transition_fade.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
+#include "services/app_game_services.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
@@ -78,7 +79,9 @@ engine::Scene* GameScene::createScene(int mode) {
 }
 
 GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::create()) {
-    if (gameController) gameController->setPlayMode(AppService::isPartner(), AppService::isComplex());
+    if (!gameController) return;
+    gameController->setServices(&AppGameServices::instance());
+    gameController->setPlayMode(AppService::isPartner(), AppService::isComplex());
 }
 
 GameScene::~GameScene() {

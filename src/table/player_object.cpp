@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/clipping_node.h"
 #include "engine/gfx/delay_time.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/sprite.h"

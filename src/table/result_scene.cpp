@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"

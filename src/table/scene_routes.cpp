@@ -1,6 +1,6 @@
 #include "table/scene_routes.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 SceneRoutes::SceneFactory& mainMenuFactory() {

@@ -1,6 +1,6 @@
 #include "table/settings_layer.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"

@@ -13,7 +13,7 @@ class Scene;
 class GameController;
 
 class TableScreen {
-public:
+  public:
     virtual ~TableScreen() = default;
 
     // Pauses (false) or resumes (true) the screen's tick, buttons and the user's cards; a dialog

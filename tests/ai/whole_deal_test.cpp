@@ -7,7 +7,7 @@
 #include <string>
 
 #include "deal_driver.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "engine/core/file_utils.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine::test {
 namespace {

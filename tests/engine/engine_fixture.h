@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/scene.h"

@@ -1,4 +1,4 @@
-#include "engine/core/image_codec.h"
+#include "engine/platform/image_codec.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "engine/core/sound.h"
+#include "engine/platform/sound.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "ai/level.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
+#include "flow/game_services.h"
 #include "flow/recording_view.h"
 #include "model/card_deck.h"
 #include "model/hand.h"
 #include "model/player.h"
-#include "services/game.h"
 #include "sim/headless_table.h"
 #include "sim/rules_checker.h"
 #include "sim/user_policy.h"
@@ -40,16 +39,11 @@ std::int64_t seedWhereFirstKingdomIs(int seat) {
 }
 
 class ControllerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::setLogLevel(engine::LogLevel::Warn);
-        Game::gameMode = 0;
-        Game::setTrainingMode(0);
-    }
+  protected:
+    void SetUp() override { engine::setLogLevel(engine::LogLevel::Warn); }
     void TearDown() override {
         CardDeck::setClock({});
         engine::setLogSink({});
-        Game::setTrainingMode(0);
         engine::AutoreleasePool::drain();
     }
 
@@ -58,6 +52,7 @@ protected:
         CardDeck::setClock([seed] { return static_cast<std::time_t>(seed); });
         engine::RefPtr<GameController> game(GameController::create());
         game->setScreen(&view);
+        game->setServices(&training);
         game->setPlayMode(partner, complex);
         return game;
     }
@@ -72,6 +67,7 @@ protected:
     }
 
     RecordingView view;
+    FixedGameServices training;
 };
 
 TEST_F(ControllerTest, DealsOnTheFirstTickAndAsksForTheContractOnTheThirteenthTickAfter) {
@@ -154,7 +150,7 @@ TEST_F(ControllerTest, TheUserMayOnlyChooseAnOfferedContract) {
 class NoDoublingContracts : public ControllerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(NoDoublingContracts, GoFromTheContractStraightToTheLead) {
-    Game::setTrainingMode(GetParam());
+    training.setSingleContract(GetParam());
     for (std::int64_t seed : {1, 2, 3, 4, 5}) {
         view.clear();
         auto game = makeGame(seed);
@@ -170,7 +166,7 @@ TEST_P(NoDoublingContracts, GoFromTheContractStraightToTheLead) {
 INSTANTIATE_TEST_SUITE_P(DiamondsAndLotosh, NoDoublingContracts, ::testing::Values(4, 8));
 
 TEST_F(ControllerTest, TheUserIsAskedToDoubleTheKingOnlyWhenHoldingIt) {
-    Game::setTrainingMode(1);
+    training.setSingleContract(1);
     int asked = 0;
     int notAsked = 0;
     for (std::int64_t seed = 1; seed <= 40; ++seed) {
@@ -198,7 +194,7 @@ TEST_F(ControllerTest, TheUserIsAskedToDoubleTheKingOnlyWhenHoldingIt) {
 }
 
 TEST_F(ControllerTest, TheUserMayNotDoubleACardThatWasNotOffered) {
-    Game::setTrainingMode(1);
+    training.setSingleContract(1);
     for (std::int64_t seed = 1;; ++seed) {
         view.clear();
         auto game = makeGame(seed);
@@ -217,7 +213,7 @@ TEST_F(ControllerTest, TheUserMayNotDoubleACardThatWasNotOffered) {
 // Plays the user's turns of a Lotosh deal by hand: a card of another suit while the user holds
 // the led suit is refused; a legal card is taken.
 TEST_F(ControllerTest, TheUserMustFollowSuit) {
-    Game::setTrainingMode(8);
+    training.setSingleContract(8);
     bool refusedOne = false;
     for (std::int64_t seed = 1; seed <= 30 && !refusedOne; ++seed) {
         view.clear();
@@ -257,14 +253,16 @@ TEST_F(ControllerTest, TheUserMustFollowSuit) {
 
 // Seat 0 answers like a computer seat and records the contracts it was offered.
 class RecordingAiPolicy : public sim::UserPolicy {
-public:
+  public:
     std::vector<int> offered;
     BidType chooseBid(GameController& game, int bids) override {
         offered.push_back(bids);
         return ai.chooseBid(game, bids);
     }
     int chooseDoubling(GameController& game, int list) override { return ai.chooseDoubling(game, list); }
-    int chooseCard(GameController& game, std::span<const int> slots) override { return ai.chooseCard(game, slots); }
+    int chooseCard(GameController& game, std::span<const int> slots) override {
+        return ai.chooseCard(game, slots);
+    }
     sim::AiPolicy ai;
 };
 
@@ -302,34 +300,29 @@ TEST_F(ControllerTest, TheUserAsOwnerIsOfferedEveryContractLeftOfTheKingdom) {
     EXPECT_EQ(table.controller().getPlayer(0)->bids, 0);
 }
 
-class RecordingJavaSide : public engine::JavaSide {
-public:
-    std::vector<std::string> calls;
-    bool callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
-                              std::span<const engine::JavaArg>) override {
-        calls.push_back(std::string(classPath) + "." + std::string(method) + std::string(signature));
-        return true;
-    }
+class CountingServices final : public GameServices {
+  public:
+    int advertisements = 0;
+    [[nodiscard]] BidType singleContract() const override { return kNoBid; }
+    void showAdvertisement() override { ++advertisements; }
 };
 
 TEST_F(ControllerTest, AnAdvertisementIsRequestedBeforeEveryDealButTheFirst) {
-    RecordingJavaSide java;
-    engine::JavaBridge::setJavaSide(&java);
+    CountingServices services;
     sim::GameSetup setup;
     setup.seed = 99;
     setup.complex = true;
     sim::AiPolicy policy;
     sim::HeadlessTable table(setup, policy);
+    table.controller().setServices(&services);
     const sim::GameOutcome outcome = table.play();
-    engine::JavaBridge::setJavaSide(nullptr);
     ASSERT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.deals, 8);
-    ASSERT_EQ(java.calls.size(), 7u);
-    for (const auto& call : java.calls) EXPECT_EQ(call, "velmora/firebase/FirebaseManager.nativeShowAds()V");
+    EXPECT_EQ(services.advertisements, 7);
 }
 
 class PassCounter : public sim::GameObserver {
-public:
+  public:
     int userPasses = 0;
     void onPass(int seat) override { userPasses += seat == 0 ? 1 : 0; }
 };

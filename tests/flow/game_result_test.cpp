@@ -7,7 +7,14 @@
 
 TEST(RoundScoreTest, TypeNameIsTheContractLetter) {
     const std::array<std::pair<int, std::string>, 8> cases = {{
-        {1, "K"}, {2, "Q"}, {4, "D"}, {8, "L"}, {16, "T"}, {32, "C"}, {0, ""}, {3, ""},
+        {1, "K"},
+        {2, "Q"},
+        {4, "D"},
+        {8, "L"},
+        {16, "T"},
+        {32, "C"},
+        {0, ""},
+        {3, ""},
     }};
     for (const auto& [bid, letter] : cases) {
         engine::RefPtr<RoundScore> line(RoundScore::create());
@@ -89,7 +96,7 @@ TEST(GameResultTest, WinnerFollowsTheTotals) {
         {{50, 50, -200, 100}, false, false},
         {{100, 100, -150, -50}, false, true},  // a tie for first place is a win
         {{300, 100, 200, -600}, false, true},
-        {{100, 50, -50, 0}, true, false},      // 0 + 2 equal to 1 + 3: the team loses
+        {{100, 50, -50, 0}, true, false},  // 0 + 2 equal to 1 + 3: the team loses
         {{100, 50, -49, 0}, true, true},
         {{-300, 100, 250, -100}, true, false},
     };
@@ -97,7 +104,8 @@ TEST(GameResultTest, WinnerFollowsTheTotals) {
         GameResult sheet;
         sheet.addRoundScore(16, c.totals[0], c.totals[1], c.totals[2], c.totals[3]);
         EXPECT_EQ(sheet.userWins(c.partner), c.userWins)
-            << c.totals[0] << " " << c.totals[1] << " " << c.totals[2] << " " << c.totals[3] << " partner " << c.partner;
+            << c.totals[0] << " " << c.totals[1] << " " << c.totals[2] << " " << c.totals[3] << " partner "
+            << c.partner;
     }
     engine::AutoreleasePool::drain();
 }

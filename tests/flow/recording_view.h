@@ -8,7 +8,7 @@
 #include "flow/game_view.h"
 
 class RecordingView : public GameView {
-public:
+  public:
     std::vector<std::string> events;
 
     void clear() { events.clear(); }
@@ -40,7 +40,7 @@ public:
     void onRoundFinished() override { add("roundFinished"); }
     void onGameFinished(bool win) override { add("gameFinished", win ? 1 : 0); }
 
-private:
+  private:
     template <class... Ints>
     void add(const char* name, Ints... values) {
         std::string line = name;

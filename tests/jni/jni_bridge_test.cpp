@@ -4,19 +4,19 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/http_client.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/user_default.h"
-#include "engine_core/log_lines.h"
-#include "engine_core/loopback_http_server.h"
-#include "engine_core/temp_folder.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/user_default.h"
 #include "jni/hosted_jvm.h"
 #include "jni/java_strings.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/recording_service.h"
 #include "services/services_fakes.h"
+#include "support/log_lines.h"
+#include "support/loopback_http_server.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 
 namespace {
 
-Card card(Suit suit, int value) { return Card{suit, value}; }
+Card card(Suit suit, int value) {
+    return Card{suit, value};
+}
 
 // A deal where seat 0 holds all hearts, seat 1 all clubs, seat 2 all diamonds, seat 3 all spades,
 // except that the 7 of Hearts and the 2 of Clubs change places.
@@ -16,14 +18,15 @@ sim::Hands stackedHands() {
     sim::Hands hands{};
     const Suit suits[4] = {2, 4, 8, 16};
     for (int seat = 0; seat < 4; ++seat) {
-        for (int v = 2; v <= 14; ++v) hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(v - 2)] = card(suits[seat], v);
+        for (int v = 2; v <= 14; ++v)
+            hands[static_cast<std::size_t>(seat)][static_cast<std::size_t>(v - 2)] = card(suits[seat], v);
     }
     std::swap(hands[0][5], hands[1][0]);  // seat 1 holds the 7 of Hearts, seat 0 the 2 of Clubs
     return hands;
 }
 
 class RulesCheckerTest : public ::testing::Test {
-protected:
+  protected:
     void start(int contract) {
         sim::GameSetup setup;
         checker.onGame(setup);

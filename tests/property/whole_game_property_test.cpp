@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "flow/game_result.h"
 #include "sim/headless_table.h"
 #include "sim/rules_checker.h"
@@ -23,16 +23,21 @@ struct Mode {
 };
 
 std::string describe(const Mode& m) {
-    std::string name = m.training ? "Training" + std::to_string(m.training) : (m.complex ? "Complex" : "Classic");
+    std::string name =
+        m.training ? "Training" + std::to_string(m.training) : (m.complex ? "Complex" : "Classic");
     name += m.partner ? "Partners" : "Solo";
     name += m.randomUser ? "RandomUser" : "AiUser";
     return name;
 }
 
-std::string modeName(const ::testing::TestParamInfo<Mode>& info) { return describe(info.param); }
+std::string modeName(const ::testing::TestParamInfo<Mode>& info) {
+    return describe(info.param);
+}
 
 // Shown by the test runner in place of the mode's raw bytes.
-void PrintTo(const Mode& mode, std::ostream* out) { *out << describe(mode); }
+void PrintTo(const Mode& mode, std::ostream* out) {
+    *out << describe(mode);
+}
 
 int gamesPerMode() {
     if (const char* text = std::getenv("TRIX_PROPERTY_GAMES")) {
@@ -43,7 +48,7 @@ int gamesPerMode() {
 }
 
 class WholeGameProperty : public ::testing::TestWithParam<Mode> {
-protected:
+  protected:
     void SetUp() override { engine::setLogLevel(engine::LogLevel::Error); }
     void TearDown() override { engine::AutoreleasePool::drain(); }
 };
@@ -53,8 +58,8 @@ TEST_P(WholeGameProperty, EveryGameFollowsTheRules) {
     const int games = gamesPerMode();
     const int expectedDeals = mode.training ? 4 : (mode.complex ? 8 : 20);
     // Different seeds per mode, so the modes do not all replay the same deals.
-    const std::int64_t base = 1000 * (mode.training + 1) + (mode.complex ? 500 : 0) + (mode.partner ? 250 : 0) +
-                              (mode.randomUser ? 125 : 0);
+    const std::int64_t base = 1000 * (mode.training + 1) + (mode.complex ? 500 : 0) +
+                              (mode.partner ? 250 : 0) + (mode.randomUser ? 125 : 0);
     for (int g = 0; g < games; ++g) {
         sim::GameSetup setup;
         setup.game = g;
@@ -69,7 +74,8 @@ TEST_P(WholeGameProperty, EveryGameFollowsTheRules) {
         table.addObserver(&checker);
         const sim::GameOutcome outcome = table.play();
 
-        ASSERT_TRUE(outcome.finished) << "seed " << setup.seed << " stalled after " << outcome.ticks << " ticks";
+        ASSERT_TRUE(outcome.finished)
+            << "seed " << setup.seed << " stalled after " << outcome.ticks << " ticks";
         ASSERT_TRUE(checker.ok()) << "seed " << setup.seed << ": " << checker.violations().front();
         const GameResult* sheet = table.controller().getGameResult();
         ASSERT_EQ(sheet->getRoundCount(), expectedDeals) << "seed " << setup.seed;
@@ -93,7 +99,8 @@ std::vector<Mode> allModes() {
     for (bool randomUser : {false, true}) {
         for (bool partner : {false, true}) {
             for (bool complex : {false, true}) modes.push_back({complex, partner, 0, randomUser});
-            for (int contract : {1, 2, 4, 8, 16, 32}) modes.push_back({contract == 32, partner, contract, randomUser});
+            for (int contract : {1, 2, 4, 8, 16, 32})
+                modes.push_back({contract == 32, partner, contract, randomUser});
         }
     }
     return modes;
@@ -103,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(AllModes, WholeGameProperty, ::testing::ValuesIn(allMod
 
 // The same seed gives the same game, deal for deal and card for card.
 class EventHash : public sim::GameObserver {
-public:
+  public:
     std::uint64_t hash = 1469598103934665603ull;
     void onPlay(int seat, Card card) override { mix(seat * 1000 + card.suit * 20 + card.value); }
     void onBid(int seat, BidType bid) override { mix(100000 + seat * 100 + bid); }
@@ -111,7 +118,7 @@ public:
         for (int s : scores) mix(static_cast<std::uint64_t>(s + 100000));
     }
 
-private:
+  private:
     void mix(std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; }
 };
 
@@ -127,8 +134,10 @@ TEST(SeededGames, ASeedFixesTheWholeGame) {
         sim::HeadlessTable table(setup, *policy);
         table.addObserver(&hash);
         ASSERT_TRUE(table.play().finished);
-        if (run == 0) first = hash.hash;
-        else EXPECT_EQ(hash.hash, first);
+        if (run == 0)
+            first = hash.hash;
+        else
+            EXPECT_EQ(hash.hash, first);
         engine::AutoreleasePool::drain();
     }
 }

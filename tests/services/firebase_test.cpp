@@ -5,10 +5,10 @@
 #include <fstream>
 #include <thread>
 
-#include "engine/core/http_client.h"
-#include "engine_core/loopback_http_server.h"
+#include "engine/platform/http_client.h"
 #include "services/firebase_sdk.h"
 #include "services_test.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "engine_core/log_lines.h"
-#include "engine_core/temp_folder.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/image_codec.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/sound.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/sound.h"
 #include "services/game_scene_listener.h"
 #include "services/game_score.h"
 #include "services/leaderboard_listener.h"

@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/image_codec.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/sound.h"
-#include "engine/core/user_default.h"
-#include "engine_core/log_lines.h"
-#include "engine_core/temp_folder.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/user_default.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services_fakes.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
 
 class ServicesTest : public testing::Test {
   protected:

@@ -4,12 +4,12 @@
 
 #include "shell/menu_scene.h"
 
-#include "engine/core/user_default.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/user_default.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/ref.h"
-#include "engine/core/user_default.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"

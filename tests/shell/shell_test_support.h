@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/java_bridge.h"
-#include "engine/core/sound.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/node.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/sound.h"
 #include "support/log_capture.h"
 
 namespace shell_test {

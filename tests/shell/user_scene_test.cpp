@@ -5,14 +5,14 @@
 
 #include <fstream>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/user_default.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/clipping_node.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "sim/headless_table.h"
 #include "sim/user_policy.h"
 

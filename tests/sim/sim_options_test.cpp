@@ -7,7 +7,9 @@
 
 namespace {
 
-sim::ParseResult parse(std::vector<std::string> args) { return sim::parseSimOptions(args); }
+sim::ParseResult parse(std::vector<std::string> args) {
+    return sim::parseSimOptions(args);
+}
 
 TEST(SimOptionsTest, DefaultsAreOneClassicSoloGameLikeAComputerSeat) {
     const auto result = parse({});
@@ -22,8 +24,8 @@ TEST(SimOptionsTest, DefaultsAreOneClassicSoloGameLikeAComputerSeat) {
 }
 
 TEST(SimOptionsTest, EveryOptionIsRead) {
-    const auto result = parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user", "random",
-                               "--log", "-", "--stats", "--quiet"});
+    const auto result = parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user",
+                               "random", "--log", "-", "--stats", "--quiet"});
     ASSERT_TRUE(result.options) << result.error;
     EXPECT_EQ(result.options->games, 12);
     EXPECT_EQ(result.options->seed.value_or(-1), 7);

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
@@ -20,6 +19,7 @@
 #include "engine/gfx/menu_item_toggle.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
+#include "engine/platform/user_default.h"
 #include "flow/game_controller.h"
 #include "flow/recording_view.h"
 #include "model/card_deck.h"

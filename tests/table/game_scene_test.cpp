@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
@@ -15,6 +14,7 @@
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/user_default.h"
 #include "flow/game_controller.h"
 #include "flow/game_result.h"
 #include "model/player.h"

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/file_utils.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/file_utils.h"
 #include "flow/game_controller.h"
 #include "services/app_service.h"
 #include "services/game.h"

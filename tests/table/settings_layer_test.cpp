@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/user_default.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
@@ -17,6 +16,7 @@
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_toggle.h"
 #include "engine/gfx/sprite.h"
+#include "engine/platform/user_default.h"
 #include "flow/game_controller.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"

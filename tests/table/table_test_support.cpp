@@ -5,15 +5,15 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/ref.h"
-#include "engine/core/user_default.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/key_code.h"
 #include "engine/gfx/node.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/texture.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "model/card_deck.h"
 #include "services/app_service.h"
 #include "services/firebase.h"

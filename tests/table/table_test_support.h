@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/sound.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/scene.h"
-#include "engine_core/temp_folder.h"
+#include "engine/platform/sound.h"
 #include "flow/game_controller.h"
+#include "support/temp_folder.h"
 #include "table/table_screen.h"
 
 class GameScene;

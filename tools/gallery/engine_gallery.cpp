@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/animate.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/clipping_node.h"
@@ -26,6 +25,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/sprite_batch_node.h"
 #include "engine/gfx/sprite_frame_cache.h"
+#include "engine/platform/file_utils.h"
 #include "gallery_pictures.h"
 
 namespace {

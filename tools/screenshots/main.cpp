@@ -3,21 +3,21 @@
 //
 //   SDL_VIDEODRIVER=offscreen trix-screenshots --out shots [--only main_menu]
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/core/file_utils.h"
-#include "engine/core/java_bridge.h"
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
-#include "engine/core/user_default.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/file_utils.h"
+#include "engine/platform/java_bridge.h"
+#include "engine/platform/user_default.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"

@@ -1,8 +1,8 @@
 // Shots of the start-up screen, the menus, their dialogs, the profile and the top ten.
 
-#include "engine/core/user_default.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/game_score.h"

@@ -22,7 +22,7 @@ struct GameSetup {
 };
 
 class GameObserver {
-public:
+  public:
     virtual ~GameObserver() = default;
     virtual void onGame(const GameSetup& /*setup*/) {}
     virtual void onDeal(int /*deal*/, std::int64_t /*srandValue*/, const Hands& /*hands*/) {}
@@ -33,7 +33,8 @@ public:
     virtual void onPass(int /*seat*/) {}
     virtual void onScore(int /*seat*/, int /*score*/, int /*change*/) {}
     virtual void onTrick(int /*leader*/, int /*winner*/) {}
-    virtual void onRound(int /*deal*/, BidType /*bid*/, const SeatScores& /*scores*/, const SeatScores& /*totals*/) {}
+    virtual void onRound(int /*deal*/, BidType /*bid*/, const SeatScores& /*scores*/,
+                         const SeatScores& /*totals*/) {}
     virtual void onEnd(const SeatScores& /*totals*/, bool /*win*/) {}
 };
 

@@ -3,17 +3,15 @@
 #include "model/card_deck.h"
 #include "model/hand.h"
 #include "model/player.h"
-#include "services/game.h"
 
 namespace sim {
 
 HeadlessTable::HeadlessTable(const GameSetup& setup, UserPolicy& policy)
-    : setup_(setup), policy_(policy), controller_(GameController::create()) {
-    Game::gameMode = 0;
-    Game::setTrainingMode(setup.training);
+    : setup_(setup), policy_(policy), services_(setup.training), controller_(GameController::create()) {
     // A seed fixes the whole game: deal d is shuffled with srand(seed + d).
     CardDeck::setClock([this] { return static_cast<std::time_t>(setup_.seed + dealIndex_); });
     controller_->setScreen(this);
+    controller_->setServices(&services_);
     controller_->setPlayMode(setup.partner, setup.complex);
 }
 
@@ -61,7 +59,8 @@ void HeadlessTable::reportNewKingdoms() {
 
 void HeadlessTable::onSetHand(int seat, Hand* hand) {
     auto& cards = hands_[static_cast<std::size_t>(seat)];
-    for (int slot = 0; slot < 13; ++slot) cards[static_cast<std::size_t>(slot)] = Card{hand->cardSuit(slot), hand->cardValue(slot)};
+    for (int slot = 0; slot < 13; ++slot)
+        cards[static_cast<std::size_t>(slot)] = Card{hand->cardSuit(slot), hand->cardValue(slot)};
     if (++handsReported_ == 4) {
         handsReported_ = 0;
         trickLeader_ = -1;
@@ -81,7 +80,9 @@ void HeadlessTable::onShowBid(int seat, BidType bid) {
     notify([&](GameObserver& o) { o.onBid(seat, bid); });
 }
 
-void HeadlessTable::onWantDuplicate(int list) { controller_->setUserDuplicate(policy_.chooseDoubling(*controller_, list)); }
+void HeadlessTable::onWantDuplicate(int list) {
+    controller_->setUserDuplicate(policy_.chooseDoubling(*controller_, list));
+}
 
 void HeadlessTable::onShowDuplicate(int seat, int mask) {
     notify([&](GameObserver& o) { o.onDouble(seat, mask); });
@@ -147,7 +148,8 @@ void HeadlessTable::reportRound() {
     SeatScores totals{};
     for (int s = 0; s < 4; ++s) totals[static_cast<std::size_t>(s)] = sheet->getTotalScore(s);
     outcome_.deals = sheet->getRoundCount();
-    notify([&](GameObserver& o) { o.onRound(sheet->getRoundCount() - 1, line->bidType, line->scores, totals); });
+    notify(
+        [&](GameObserver& o) { o.onRound(sheet->getRoundCount() - 1, line->bidType, line->scores, totals); });
 }
 
 void HeadlessTable::onRoundFinished() {

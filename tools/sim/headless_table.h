@@ -14,8 +14,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "flow/game_controller.h"
+#include "flow/game_services.h"
 #include "flow/game_view.h"
 #include "sim/game_observer.h"
 #include "sim/user_policy.h"
@@ -31,7 +32,7 @@ struct GameOutcome {
 };
 
 class HeadlessTable final : public GameView {
-public:
+  public:
     HeadlessTable(const GameSetup& setup, UserPolicy& policy);
     ~HeadlessTable() override;
 
@@ -57,7 +58,7 @@ public:
     void onRoundFinished() override;
     void onGameFinished(bool win) override;
 
-private:
+  private:
     struct Pending {
         enum class Kind { LandCard, NewRound } kind;
         int seat;
@@ -75,6 +76,7 @@ private:
 
     GameSetup setup_;
     UserPolicy& policy_;
+    FixedGameServices services_;
     engine::RefPtr<GameController> controller_;
     std::vector<GameObserver*> observers_;
     std::vector<Pending> pending_;

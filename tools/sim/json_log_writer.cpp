@@ -50,7 +50,9 @@ void JsonLogWriter::card(Card c) {
     buffer_ += '"';
 }
 
-void JsonLogWriter::end() { buffer_ += "}\n"; }
+void JsonLogWriter::end() {
+    buffer_ += "}\n";
+}
 
 void JsonLogWriter::flush() {
     if (buffer_.empty()) return;

@@ -11,7 +11,7 @@
 namespace sim {
 
 class JsonLogWriter final : public GameObserver {
-public:
+  public:
     // Not owned; the caller opens and closes the file.
     explicit JsonLogWriter(std::FILE* out) : out_(out) {}
     ~JsonLogWriter() override { flush(); }
@@ -30,7 +30,7 @@ public:
 
     void flush();
 
-private:
+  private:
     void begin(const char* event);
     void field(const char* key, long long value);
     void field(const char* key, bool value);

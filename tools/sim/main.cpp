@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/ref.h"
+#include "engine/base/log.h"
+#include "engine/base/ref.h"
 #include "sim/headless_table.h"
 #include "sim/json_log_writer.h"
 #include "sim/rules_checker.h"
@@ -86,13 +86,16 @@ int main(int argc, char** argv) {
                          static_cast<long long>(setup.seed), outcome.ticks);
         }
         if (!options.quiet && !options.sheet && !(log && logFile.get() == stdout)) {
-            std::printf("game %d seed %lld: %d %d %d %d, %s\n", g, static_cast<long long>(setup.seed), outcome.totals[0],
-                        outcome.totals[1], outcome.totals[2], outcome.totals[3], outcome.win ? "win" : "loss");
+            std::printf("game %d seed %lld: %d %d %d %d, %s\n", g, static_cast<long long>(setup.seed),
+                        outcome.totals[0], outcome.totals[1], outcome.totals[2], outcome.totals[3],
+                        outcome.win ? "win" : "loss");
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    for (const std::string& violation : checker.violations()) std::fprintf(stderr, "trix-sim: %s\n", violation.c_str());
-    if (options.stats) stats.print(options.logFile == "-" ? stderr : stdout, seconds, stalled, checker.violations().size());
+    for (const std::string& violation : checker.violations())
+        std::fprintf(stderr, "trix-sim: %s\n", violation.c_str());
+    if (options.stats)
+        stats.print(options.logFile == "-" ? stderr : stdout, seconds, stalled, checker.violations().size());
     return (stalled == 0 && checker.ok()) ? 0 : 1;
 }

@@ -10,11 +10,16 @@ namespace {
 
 int suitIndexOf(Suit suit) {
     switch (suit) {
-        case 2: return 0;
-        case 4: return 1;
-        case 8: return 2;
-        case 16: return 3;
-        default: return -1;
+        case 2:
+            return 0;
+        case 4:
+            return 1;
+        case 8:
+            return 2;
+        case 16:
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -26,13 +31,20 @@ std::string describe(Card card) {
 // What the four seats' scores of one deal add up to.
 int contractTotal(BidType bid) {
     switch (bid) {
-        case 1: return -75;
-        case 2: return -100;
-        case 4: return -130;
-        case 8: return -195;
-        case 16: return 500;
-        case 32: return -500;
-        default: return 0;
+        case 1:
+            return -75;
+        case 2:
+            return -100;
+        case 4:
+            return -130;
+        case 8:
+            return -195;
+        case 16:
+            return 500;
+        case 32:
+            return -500;
+        default:
+            return 0;
     }
 }
 
@@ -91,7 +103,8 @@ void RulesChecker::onKingdom(int seat) {
 void RulesChecker::onBid(int seat, BidType bid) {
     bid_ = bid;
     owner_ = seat;
-    if (kingdoms_.empty() || seat != kingdoms_.back()) fail("the contract was not chosen by the kingdom owner");
+    if (kingdoms_.empty() || seat != kingdoms_.back())
+        fail("the contract was not chosen by the kingdom owner");
     if (setup_.training != 0 && bid != setup_.training) fail("a training game played another contract");
     trickStart_ = seat;
     expectedNext_ = seat;
@@ -139,7 +152,8 @@ void RulesChecker::onDouble(int seat, int mask) {
         for (int index = 0; index < 4; ++index) {
             if (holds(seat, Card{2 << index, 2})) stillHeld |= 32 << index;
         }
-        if (mask != stillHeld) fail("seat " + std::to_string(seat) + "'s 2s are marked " + std::to_string(mask));
+        if (mask != stillHeld)
+            fail("seat " + std::to_string(seat) + "'s 2s are marked " + std::to_string(mask));
     } else if (!playStarted_) {
         int doublable = 0;
         if ((bid_ == 1 || bid_ == 32) && holds(seat, Card{2, 13})) doublable |= 1;
@@ -149,7 +163,8 @@ void RulesChecker::onDouble(int seat, int mask) {
             }
         }
         if ((mask & ~doublable) != 0)
-            fail("seat " + std::to_string(seat) + " doubled " + std::to_string(mask) + " without holding those cards");
+            fail("seat " + std::to_string(seat) + " doubled " + std::to_string(mask) +
+                 " without holding those cards");
     } else if ((mask & ~masks_[seat]) != 0) {
         fail("seat " + std::to_string(seat) + "'s doubling grew during play");
     }
@@ -158,7 +173,8 @@ void RulesChecker::onDouble(int seat, int mask) {
 
 void RulesChecker::onScore(int seat, int score, int change) {
     if (change == 0) fail("a score change of 0 was shown");
-    if (score != scores_[seat] + change) fail("seat " + std::to_string(seat) + "'s shown score does not add up");
+    if (score != scores_[seat] + change)
+        fail("seat " + std::to_string(seat) + "'s shown score does not add up");
     scores_[seat] = score;
 }
 
@@ -170,7 +186,8 @@ void RulesChecker::onPlay(int seat, Card card) {
         return;
     }
     if (bid_ == 16) {
-        if (!canLay(card)) fail("seat " + std::to_string(seat) + " laid " + describe(card) + " out of sequence");
+        if (!canLay(card))
+            fail("seat " + std::to_string(seat) + " laid " + describe(card) + " out of sequence");
         const int index = suitIndexOf(card.suit);
         if (low_[index] == 0) {
             low_[index] = high_[index] = card.value;
@@ -184,7 +201,8 @@ void RulesChecker::onPlay(int seat, Card card) {
         if (!trick_.empty()) {
             const Suit led = trick_.front().suit;
             if (card.suit != led && holdsSuit(seat, led))
-                fail("seat " + std::to_string(seat) + " played " + describe(card) + " while holding the led suit");
+                fail("seat " + std::to_string(seat) + " played " + describe(card) +
+                     " while holding the led suit");
         }
         trick_.push_back(card);
         expectedNext_ = (seat + 1) % 4;
@@ -210,7 +228,9 @@ void RulesChecker::onTrick(int leader, int winner) {
             if (trick_[p].suit == trick_[0].suit && trick_[p].value > trick_[best].value) best = p;
         }
         const int expected = (leader + static_cast<int>(best)) % 4;
-        if (winner != expected) fail("the trick went to seat " + std::to_string(winner) + " instead of " + std::to_string(expected));
+        if (winner != expected)
+            fail("the trick went to seat " + std::to_string(winner) + " instead of " +
+                 std::to_string(expected));
     }
     for (const Card& card : trick_) {
         if (card.suit == 2 && card.value == 13) kingTaken_ = true;
@@ -226,10 +246,14 @@ void RulesChecker::onTrick(int leader, int winner) {
 
 bool RulesChecker::contractOver() const {
     switch (bid_) {
-        case 1: return kingTaken_;
-        case 2: return queensTaken_ == 4;
-        case 4: return diamondsTaken_ == 13;
-        default: return tricksClosed_ == 13;
+        case 1:
+            return kingTaken_;
+        case 2:
+            return queensTaken_ == 4;
+        case 4:
+            return diamondsTaken_ == 13;
+        default:
+            return tricksClosed_ == 13;
     }
 }
 

@@ -16,7 +16,7 @@
 namespace sim {
 
 class RulesChecker final : public GameObserver {
-public:
+  public:
     [[nodiscard]] const std::vector<std::string>& violations() const { return violations_; }
     [[nodiscard]] bool ok() const { return violations_.empty(); }
 
@@ -32,7 +32,7 @@ public:
     void onRound(int deal, BidType bid, const SeatScores& scores, const SeatScores& totals) override;
     void onEnd(const SeatScores& totals, bool win) override;
 
-private:
+  private:
     void fail(std::string what);
     [[nodiscard]] bool holds(int seat, Card card) const;
     [[nodiscard]] bool holdsSuit(int seat, Suit suit) const;

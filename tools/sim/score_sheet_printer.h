@@ -9,7 +9,7 @@
 namespace sim {
 
 class ScoreSheetPrinter final : public GameObserver {
-public:
+  public:
     explicit ScoreSheetPrinter(std::FILE* out) : out_(out) {}
 
     void onGame(const GameSetup& setup) override;
@@ -17,7 +17,7 @@ public:
     void onRound(int deal, BidType bid, const SeatScores& scores, const SeatScores& totals) override;
     void onEnd(const SeatScores& totals, bool win) override;
 
-private:
+  private:
     std::FILE* out_;
     bool partner_ = false;
     int owner_ = -1;

@@ -69,10 +69,12 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             if (!value(text) || !parseNumber(text, options.training) || !isTrainingContract(options.training))
                 return {std::nullopt, "--training is 0, 1, 2, 4, 8, 16 or 32"};
         } else if (arg == "--user") {
-            if (!value(text) || (text != "ai" && text != "random")) return {std::nullopt, "--user is ai or random"};
+            if (!value(text) || (text != "ai" && text != "random"))
+                return {std::nullopt, "--user is ai or random"};
             options.randomUser = text == "random";
         } else if (arg == "--log") {
-            if (!value(options.logFile) || options.logFile.empty()) return {std::nullopt, "--log needs a file name"};
+            if (!value(options.logFile) || options.logFile.empty())
+                return {std::nullopt, "--log needs a file name"};
         } else if (arg == "--stats") {
             options.stats = true;
         } else if (arg == "--sheet") {
@@ -85,7 +87,8 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option " + arg};
         }
     }
-    // As in the training picker: Complex is played in the complex variant, any other contract in the classic one.
+    // As in the training picker: Complex is played in the complex variant, any other contract in the classic
+    // one.
     if (options.training != 0) {
         if (variantGiven && (variant == "complex") != (options.training == 32))
             return {std::nullopt, "--training " + std::to_string(options.training) + " is played in the " +

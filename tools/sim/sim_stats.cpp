@@ -31,12 +31,15 @@ void SimStats::onEnd(const SeatScores& totals, bool win) {
 
 void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t violations) const {
     const double games = games_ > 0 ? games_ : 1;
-    std::fprintf(out, "{\n  \"games\": %d,\n  \"deals\": %ld,\n  \"seconds\": %.3f,\n  \"games_per_second\": %.1f,\n",
-                 games_, deals_, seconds, seconds > 0 ? games_ / seconds : 0.0);
-    std::fprintf(out, "  \"user_wins\": %d,\n  \"user_losses\": %d,\n  \"stalled_games\": %d,\n  \"rule_violations\": %zu,\n",
+    std::fprintf(
+        out, "{\n  \"games\": %d,\n  \"deals\": %ld,\n  \"seconds\": %.3f,\n  \"games_per_second\": %.1f,\n",
+        games_, deals_, seconds, seconds > 0 ? games_ / seconds : 0.0);
+    std::fprintf(out,
+                 "  \"user_wins\": %d,\n  \"user_losses\": %d,\n  \"stalled_games\": %d,\n  "
+                 "\"rule_violations\": %zu,\n",
                  wins_, losses(), stalled, violations);
-    std::fprintf(out, "  \"average_total\": [%.1f, %.1f, %.1f, %.1f],\n", totals_[0] / games, totals_[1] / games,
-                 totals_[2] / games, totals_[3] / games);
+    std::fprintf(out, "  \"average_total\": [%.1f, %.1f, %.1f, %.1f],\n", totals_[0] / games,
+                 totals_[1] / games, totals_[2] / games, totals_[3] / games);
     std::fprintf(out, "  \"average_score_per_contract\": {");
     bool first = true;
     for (int i = 0; i < kContracts; ++i) {
@@ -44,8 +47,9 @@ void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t vi
         if (count == 0) continue;
         const auto& sums = contractScores_[static_cast<std::size_t>(i)];
         const double n = static_cast<double>(count);
-        std::fprintf(out, "%s\n    \"%s\": {\"deals\": %ld, \"seats\": [%.2f, %.2f, %.2f, %.2f]}", first ? "" : ",",
-                     kContractNames[i], count, sums[0] / n, sums[1] / n, sums[2] / n, sums[3] / n);
+        std::fprintf(out, "%s\n    \"%s\": {\"deals\": %ld, \"seats\": [%.2f, %.2f, %.2f, %.2f]}",
+                     first ? "" : ",", kContractNames[i], count, sums[0] / n, sums[1] / n, sums[2] / n,
+                     sums[3] / n);
         first = false;
     }
     std::fprintf(out, "%s}\n}\n", first ? "" : "\n  ");

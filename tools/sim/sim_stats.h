@@ -10,7 +10,7 @@
 namespace sim {
 
 class SimStats final : public GameObserver {
-public:
+  public:
     void onRound(int deal, BidType bid, const SeatScores& scores, const SeatScores& totals) override;
     void onEnd(const SeatScores& totals, bool win) override;
 
@@ -22,7 +22,7 @@ public:
     // `seconds` is the wall time of the run; `stalled` counts games that did not reach their end.
     void print(std::FILE* out, double seconds, int stalled, std::size_t violations) const;
 
-private:
+  private:
     static constexpr int kContracts = 6;  // King, Queens, Diamonds, Lotosh, Trix, Complex
     int games_ = 0;
     long deals_ = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ai/level.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
 #include "model/player.h"
@@ -34,8 +34,9 @@ int AiPolicy::chooseCard(GameController& game, std::span<const int> enabledSlots
     const Card card = level->thinkCard(&scratch, 0);
     const int slot = hand->getCardIndex(card);
     if (std::find(enabledSlots.begin(), enabledSlots.end(), slot) == enabledSlots.end()) {
-        ENGINE_LOG_WARN("sim: the strategy chose card{%d, %d} for seat 0, which it may not play; taking slot %d",
-                        card.suit, card.value, enabledSlots.front());
+        ENGINE_LOG_WARN(
+            "sim: the strategy chose card{%d, %d} for seat 0, which it may not play; taking slot %d",
+            card.suit, card.value, enabledSlots.front());
         return enabledSlots.front();
     }
     return slot;

@@ -13,7 +13,7 @@ class GameController;
 namespace sim {
 
 class UserPolicy {
-public:
+  public:
     virtual ~UserPolicy() = default;
     // One of the contracts in the mask `bids`.
     virtual BidType chooseBid(GameController& game, int bids) = 0;
@@ -25,7 +25,7 @@ public:
 
 // Decides as the computer seats do: thinkBid, the strategy's thinkDuplicate and thinkCard.
 class AiPolicy final : public UserPolicy {
-public:
+  public:
     BidType chooseBid(GameController& game, int bids) override;
     int chooseDoubling(GameController& game, int list) override;
     int chooseCard(GameController& game, std::span<const int> enabledSlots) override;
@@ -33,13 +33,13 @@ public:
 
 // Uniform choices from its own generator (rand() belongs to the shuffle).
 class RandomPolicy final : public UserPolicy {
-public:
+  public:
     explicit RandomPolicy(std::uint64_t seed) : rng_(seed) {}
     BidType chooseBid(GameController& game, int bids) override;
     int chooseDoubling(GameController& game, int list) override;
     int chooseCard(GameController& game, std::span<const int> enabledSlots) override;
 
-private:
+  private:
     int uniform(int count);
     std::mt19937_64 rng_;
 };

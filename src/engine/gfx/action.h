@@ -12,7 +12,7 @@
 
 #include <limits>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 

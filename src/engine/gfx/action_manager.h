@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/action.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/gfx/button.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/touch_listener.h"
 
 namespace engine {

@@ -6,15 +6,15 @@
 #include <algorithm>
 #include <memory>
 
-#include "engine/core/http_client.h"
-#include "engine/core/log.h"
-#include "engine/core/sound.h"
+#include "engine/base/log.h"
 #include "engine/gfx/font_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/gfx/transition_scene.h"
+#include "engine/platform/http_client.h"
+#include "engine/platform/sound.h"
 
 namespace engine {
 namespace {

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/core/scheduler.h"
+#include "engine/base/ref.h"
+#include "engine/base/scheduler.h"
 #include "engine/gfx/action_manager.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/event_dispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/resource_path.h"
 
 namespace engine {

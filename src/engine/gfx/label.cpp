@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/bidi_runs.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/font_cache.h"

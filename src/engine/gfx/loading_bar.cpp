@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/texture_cache.h"
 

@@ -1,6 +1,6 @@
 #include "engine/gfx/menu_item_toggle.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/action.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/touch.h"

@@ -20,7 +20,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/color.h"
 #include "engine/gfx/geometry.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "engine/core/image_codec.h"
-#include "engine/core/sound.h"
 #include "engine/gfx/sdl_image_codec.h"
 #include "engine/gfx/sdl_sound_player.h"
+#include "engine/platform/image_codec.h"
+#include "engine/platform/sound.h"
 
 namespace engine {
 namespace {

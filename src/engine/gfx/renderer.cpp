@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {

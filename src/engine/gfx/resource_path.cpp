@@ -1,6 +1,6 @@
 #include "engine/gfx/resource_path.h"
 
-#include "engine/core/file_utils.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 //
 //   engine::Images::saveAsPng(downloadedBytes, writablePath + userId + ".png");
 
-#include "engine/core/image_codec.h"
+#include "engine/platform/image_codec.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/resource_path.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "engine/core/sound.h"
+#include "engine/platform/sound.h"
 
 struct Mix_Chunk;
 

@@ -1,6 +1,6 @@
 #include "engine/gfx/sprite.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"

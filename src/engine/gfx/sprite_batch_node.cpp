@@ -1,6 +1,6 @@
 #include "engine/gfx/sprite_batch_node.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/texture_cache.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 //   auto* frame = engine::SpriteFrameCache::instance().getSpriteFrameByName("c_indicator_1.gif");
 //   sprite->setSpriteFrame(frame);
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/texture.h"
 

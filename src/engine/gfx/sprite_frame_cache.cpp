@@ -4,9 +4,9 @@
 #include <optional>
 #include <pugixml.hpp>
 
-#include "engine/core/file_utils.h"
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/texture_cache.h"
+#include "engine/platform/file_utils.h"
 
 namespace engine {
 namespace {

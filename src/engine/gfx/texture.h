@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 
 struct SDL_Texture;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/resource_path.h"
 
 namespace engine {

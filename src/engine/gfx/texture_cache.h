@@ -9,7 +9,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/texture.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/gfx/transition_scene.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 #include "engine/gfx/action.h"
 #include "engine/gfx/director.h"
 

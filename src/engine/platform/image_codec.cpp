@@ -1,14 +1,18 @@
-#include "engine/core/image_codec.h"
+#include "engine/platform/image_codec.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
 ImageCodec* g_codec = nullptr;
 }
 
-void Images::setCodec(ImageCodec* codec) { g_codec = codec; }
-ImageCodec* Images::codec() { return g_codec; }
+void Images::setCodec(ImageCodec* codec) {
+    g_codec = codec;
+}
+ImageCodec* Images::codec() {
+    return g_codec;
+}
 
 bool Images::saveAsPng(std::span<const std::uint8_t> encoded, const std::string& path) {
     if (!g_codec) {

@@ -1,4 +1,4 @@
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -14,20 +14,31 @@ LogSink& sink() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "D";
-        case LogLevel::Info: return "I";
-        case LogLevel::Warn: return "W";
-        case LogLevel::Error: return "E";
-        case LogLevel::Off: break;
+        case LogLevel::Debug:
+            return "D";
+        case LogLevel::Info:
+            return "I";
+        case LogLevel::Warn:
+            return "W";
+        case LogLevel::Error:
+            return "E";
+        case LogLevel::Off:
+            break;
     }
     return "?";
 }
 
 }  // namespace
 
-void setLogLevel(LogLevel level) { detail::g_logLevel = level; }
-LogLevel logLevel() { return detail::g_logLevel; }
-void setLogSink(LogSink newSink) { sink() = std::move(newSink); }
+void setLogLevel(LogLevel level) {
+    detail::g_logLevel = level;
+}
+LogLevel logLevel() {
+    return detail::g_logLevel;
+}
+void setLogSink(LogSink newSink) {
+    sink() = std::move(newSink);
+}
 
 void logWrite(LogLevel level, const char* format, ...) {
     char stackBuffer[512];
@@ -54,7 +65,8 @@ void logWrite(LogLevel level, const char* format, ...) {
     if (sink()) {
         sink()(level, line);
     } else {
-        std::fprintf(stderr, "[trix %s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
+        std::fprintf(stderr, "[trix %s] %.*s\n", levelName(level), static_cast<int>(line.size()),
+                     line.data());
     }
 }
 

@@ -1,12 +1,16 @@
-#include "engine/core/sound.h"
+#include "engine/platform/sound.h"
 
 namespace engine {
 namespace {
 SoundPlayer* g_player = nullptr;
 }
 
-void Sound::setPlayer(SoundPlayer* player) { g_player = player; }
-SoundPlayer* Sound::player() { return g_player; }
+void Sound::setPlayer(SoundPlayer* player) {
+    g_player = player;
+}
+SoundPlayer* Sound::player() {
+    return g_player;
+}
 
 void Sound::playEffect(const std::string& file) {
     if (g_player) g_player->playEffect(file);

@@ -1,6 +1,6 @@
-#include "engine/core/ref.h"
+#include "engine/base/ref.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 
@@ -22,7 +22,9 @@ std::vector<Ref*>& AutoreleasePool::objects() {
     return pool;
 }
 
-void AutoreleasePool::add(Ref* object) { objects().push_back(object); }
+void AutoreleasePool::add(Ref* object) {
+    objects().push_back(object);
+}
 
 void AutoreleasePool::drain() {
     // Swap first: a destructor that autoreleases something adds it to the fresh list.
@@ -31,6 +33,8 @@ void AutoreleasePool::drain() {
     for (Ref* object : draining) object->release();
 }
 
-std::size_t AutoreleasePool::pending() { return objects().size(); }
+std::size_t AutoreleasePool::pending() {
+    return objects().size();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class SoundPlayer {
-public:
+  public:
     virtual ~SoundPlayer() = default;
     virtual void playEffect(const std::string& file) = 0;
     virtual void stopAllEffects() = 0;
@@ -16,7 +16,7 @@ public:
 };
 
 class Sound {
-public:
+  public:
     // Not owned; null detaches the player.
     static void setPlayer(SoundPlayer* player);
     [[nodiscard]] static SoundPlayer* player();

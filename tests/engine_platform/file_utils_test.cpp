@@ -1,12 +1,12 @@
-#include "engine/core/file_utils.h"
+#include "engine/platform/file_utils.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "engine_core/log_lines.h"
-#include "engine_core/temp_folder.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
-#include "engine/core/java_bridge.h"
+#include "engine/platform/java_bridge.h"
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
 JavaSide* g_javaSide = nullptr;
 }
 
-void JavaBridge::setJavaSide(JavaSide* side) { g_javaSide = side; }
-JavaSide* JavaBridge::javaSide() { return g_javaSide; }
+void JavaBridge::setJavaSide(JavaSide* side) {
+    g_javaSide = side;
+}
+JavaSide* JavaBridge::javaSide() {
+    return g_javaSide;
+}
 
 bool JavaBridge::callStaticVoidMethod(std::string_view classPath, std::string_view method,
                                       std::string_view signature, std::span<const JavaArg> args) {

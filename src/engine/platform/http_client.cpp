@@ -1,4 +1,4 @@
-#include "engine/core/http_client.h"
+#include "engine/platform/http_client.h"
 
 #include <curl/curl.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

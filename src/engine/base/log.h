@@ -17,7 +17,9 @@ namespace detail {
 inline LogLevel g_logLevel = LogLevel::Debug;
 }
 
-inline bool logEnabled(LogLevel level) { return level >= detail::g_logLevel; }
+inline bool logEnabled(LogLevel level) {
+    return level >= detail::g_logLevel;
+}
 void setLogLevel(LogLevel level);
 LogLevel logLevel();
 
@@ -29,8 +31,8 @@ void logWrite(LogLevel level, const char* format, ...) __attribute__((format(pri
 
 }  // namespace engine
 
-#define ENGINE_LOG(level, ...)                                                 \
-    do {                                                                       \
+#define ENGINE_LOG(level, ...)                                                   \
+    do {                                                                         \
         if (::engine::logEnabled(level)) ::engine::logWrite(level, __VA_ARGS__); \
     } while (0)
 #define ENGINE_LOG_DEBUG(...) ENGINE_LOG(::engine::LogLevel::Debug, __VA_ARGS__)

@@ -1,4 +1,4 @@
-#include "engine/core/user_default.h"
+#include "engine/platform/user_default.h"
 
 #include <fcntl.h>
 #include <rapidjson/document.h>
@@ -17,7 +17,7 @@
 #include <sstream>
 #include <variant>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {

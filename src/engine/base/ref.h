@@ -17,7 +17,7 @@
 namespace engine {
 
 class Ref {
-public:
+  public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
@@ -27,30 +27,31 @@ public:
     Ref* autorelease();
     [[nodiscard]] std::uint32_t referenceCount() const { return refCount_; }
 
-protected:
+  protected:
     Ref() = default;
     virtual ~Ref() = default;
 
-private:
+  private:
     std::uint32_t refCount_ = 1;
 };
 
 // Objects waiting for one release at the end of the frame.
 class AutoreleasePool {
-public:
+  public:
     static void add(Ref* object);
-    // Releases everything added since the last drain. Objects autoreleased while draining wait for the next one.
+    // Releases everything added since the last drain. Objects autoreleased while draining wait for the next
+    // one.
     static void drain();
     [[nodiscard]] static std::size_t pending();
 
-private:
+  private:
     static std::vector<Ref*>& objects();
 };
 
 // Owning handle: retains on construction/copy, releases on destruction.
 template <class T>
 class RefPtr {
-public:
+  public:
     RefPtr() = default;
     explicit RefPtr(T* object) : ptr_(object) {
         if (ptr_) ptr_->retain();
@@ -71,7 +72,7 @@ public:
     T& operator*() const { return *ptr_; }
     explicit operator bool() const { return ptr_ != nullptr; }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 
 class ImageCodec {
-public:
+  public:
     virtual ~ImageCodec() = default;
     // Decodes an encoded picture (PNG, JPEG, ...) and saves it at path as a PNG without alpha.
     // Returns false, and writes nothing, when the bytes do not decode or the file cannot be written.
@@ -17,7 +17,7 @@ public:
 };
 
 class Images {
-public:
+  public:
     static void setCodec(ImageCodec* codec);  // not owned
     [[nodiscard]] static ImageCodec* codec();
     static bool saveAsPng(std::span<const std::uint8_t> encoded, const std::string& path);

@@ -1,11 +1,11 @@
-#include "engine/core/file_utils.h"
+#include "engine/platform/file_utils.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/log.h"
+#include "engine/base/log.h"
 
 #ifndef TRIX_BUILD_ASSETS_DIR
 #define TRIX_BUILD_ASSETS_DIR ""

@@ -1,4 +1,4 @@
-#include "engine/core/scheduler.h"
+#include "engine/base/scheduler.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "engine/core/http_client.h"
+#include "engine/platform/http_client.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine_core/loopback_http_server.h"
+#include "support/loopback_http_server.h"
 
 namespace {
 

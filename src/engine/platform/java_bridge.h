@@ -17,7 +17,7 @@ namespace engine {
 using JavaArg = std::variant<int, std::string>;
 
 class JavaSide {
-public:
+  public:
     virtual ~JavaSide() = default;
     // Returns false when the class or the method is not found; then nothing is called.
     virtual bool callStaticVoidMethod(std::string_view classPath, std::string_view method,
@@ -25,7 +25,7 @@ public:
 };
 
 class JavaBridge {
-public:
+  public:
     // Not owned: the caller keeps the Java side alive while it is installed. Null detaches it.
     static void setJavaSide(JavaSide* side);
     [[nodiscard]] static JavaSide* javaSide();
@@ -35,7 +35,8 @@ public:
                                      std::string_view signature, std::span<const JavaArg> args = {});
     static bool callStaticVoidMethod(std::string_view classPath, std::string_view method,
                                      std::string_view signature, std::initializer_list<JavaArg> args) {
-        return callStaticVoidMethod(classPath, method, signature, std::span<const JavaArg>(args.begin(), args.size()));
+        return callStaticVoidMethod(classPath, method, signature,
+                                    std::span<const JavaArg>(args.begin(), args.size()));
     }
 };
 

@@ -1,12 +1,12 @@
-#include "engine/core/user_default.h"
+#include "engine/platform/user_default.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-#include "engine_core/log_lines.h"
-#include "engine_core/temp_folder.h"
+#include "support/log_lines.h"
+#include "support/temp_folder.h"
 
 namespace {
 
