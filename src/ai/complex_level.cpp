@@ -1,6 +1,5 @@
 #include "ai/complex_level.h"
 
-#include "ai/trick_cards.h"
 #include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/main_table.h"
@@ -41,18 +40,6 @@ int penaltyFallback(const Hand& hand, Suit s) {
 
 ComplexLevel::~ComplexLevel() = default;
 
-MainTable* ComplexLevel::mainTable() const {
-    return static_cast<MainTable*>(table);
-}
-
-void ComplexLevel::setTable(Table* t) {
-    storeTable<MainTable>(t, table, "ComplexLevel::setTable", "trick table");
-}
-
-Table* ComplexLevel::getTable() {
-    return table;
-}
-
 void ComplexLevel::settleDoubling(int taker, int doubler, int amount) {
     if (partnerMode) {
         // The taker's side always pays double; the bonus goes to the other side.
@@ -67,12 +54,9 @@ void ComplexLevel::settleDoubling(int taker, int doubler, int amount) {
 
 bool ComplexLevel::evaluateScore(int leader) {
     ENGINE_LOG_DEBUG("Call ComplexLevel::evaluateScore");
-    if (table == nullptr || !seatsReady(leader, "ComplexLevel::evaluateScore")) return false;
-    const TrickCards trick(*mainTable());
-    if (!trick.complete()) {
-        ENGINE_LOG_ERROR("ComplexLevel::evaluateScore: the trick holds %d cards", trick.size());
-        return false;
-    }
+    const std::optional<TrickCards> completed = completeTrick(leader);
+    if (!completed) return false;
+    const TrickCards& trick = *completed;
     const int queens = trick.queens();
     takenQueens |= queens;
     const bool king = trick.contains(kHearts, kKing);
@@ -148,7 +132,7 @@ void ComplexLevel::setDuplicate(int seat, int mask) {
 }
 
 int ComplexLevel::highCard(Hand* hand, Suit s, int v) {
-    if (mainTable()->isLastPlayerInTrick()) {
+    if (table->isLastPlayerInTrick()) {
         const int top = highestSafeBelow(*hand, s, kAce + 1);
         if (top != 0) return top;
     } else {
@@ -177,11 +161,10 @@ int ComplexLevel::nearestCard(Hand* hand, Suit s, int v) {
 Card ComplexLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
     ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardInSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    MainTable* t = mainTable();
-    const int h = t->highestCardInTrick(s);
-    if (partnerMode && t->isTeamHighest(s)) {
-        return Card{s,
-                    t->isLastPlayerInTrick() ? highestCardInSuit(hand, s) : nearestCardWithTeam(hand, s, h)};
+    const int h = table->highestCardInTrick(s);
+    if (partnerMode && table->isTeamHighest(s)) {
+        return Card{
+            s, table->isLastPlayerInTrick() ? highestCardInSuit(hand, s) : nearestCardWithTeam(hand, s, h)};
     }
     if (s == kHearts && h == kAce && hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
     if (h >= kKing && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
@@ -210,7 +193,7 @@ Card ComplexLevel::highestCardOutSuit(Hand* hand, Suit s) {
 Card ComplexLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
     ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardOutSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    if (partnerMode && mainTable()->isTeamHighest(s)) return highestCardOutSuit(hand, s);
+    if (partnerMode && table->isTeamHighest(s)) return highestCardOutSuit(hand, s);
     if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
     for (int i = 0; i < 4; ++i) {
         if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
@@ -227,11 +210,10 @@ Card ComplexLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
 }
 
 Card ComplexLevel::lowestCardExcept(Hand* hand, int, int mask) {
-    MainTable* t = mainTable();
     for (const Suit s : {kDiamonds, kClubs, kSpades, kHearts}) {
-        if ((mask & s) != 0 || !hand->hasSuit(s) || t->isFinishedSuit(hand, s)) continue;
+        if ((mask & s) != 0 || !hand->hasSuit(s) || table->isFinishedSuit(hand, s)) continue;
         const int v = hand->lowestCard(s);
-        if (v <= 3 || t->isLowestCard(s, v)) return Card{s, v};
+        if (v <= 3 || table->isLowestCard(s, v)) return Card{s, v};
     }
     Card out{kNoSuit, 12};
     for (int i = 0; i < 13; ++i) {

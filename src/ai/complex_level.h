@@ -7,24 +7,20 @@
 
 #include <array>
 
-#include "ai/level.h"
+#include "ai/trick_level.h"
 
-class MainTable;
-
-class ComplexLevel : public Level {
+class ComplexLevel : public TrickLevel {
   public:
-    ComplexLevel() = default;
+    ComplexLevel() : TrickLevel("ComplexLevel") {}
     ~ComplexLevel() override;
 
     bool evaluateScore(int leader) override;
     bool getDuplicateList(int seat, int& list) override;
     void setDuplicate(int seat, int mask) override;
     bool thinkDuplicate(int seat, int& mask) override;
-    void setTable(Table* t) override;
     Card thinkCardInSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardOutSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardFirst(Hand* hand, int seat) override;
-    Table* getTable() override;
 
     // Values of the card of s to play (0 when the hand holds none that fits); the penalty cards of s
     // are its Queen and, in Hearts, the King.
@@ -48,10 +44,8 @@ class ComplexLevel : public Level {
     int trickCount = 0;
     bool kingTaken = false;
     int takenQueens = 0;
-    Table* table = nullptr;
 
   private:
-    MainTable* mainTable() const;
     // Moves the doubling's amount between the seats once a doubled card has been taken.
     void settleDoubling(int taker, int doubler, int amount);
 };

@@ -4,21 +4,17 @@
 // last, dumps its highest diamond when void, leads its lowest diamond when it cannot win the trick and
 // otherwise a short side suit to get void, and keeps diamonds away from a winning partner.
 
-#include "ai/level.h"
+#include "ai/trick_level.h"
 
-class MainTable;
-
-class DiamondLevel : public Level {
+class DiamondLevel : public TrickLevel {
   public:
-    DiamondLevel() = default;
+    DiamondLevel() : TrickLevel("DiamondLevel") {}
     ~DiamondLevel() override;
 
     bool evaluateScore(int leader) override;
-    void setTable(Table* t) override;
     Card thinkCardInSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardOutSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardFirst(Hand* hand, int seat) override;
-    Table* getTable() override;
 
     // Value of the card of s to play under v, or the highest when last, or the lowest over v.
     int nearestCard(Hand* hand, Suit s, int v);
@@ -27,8 +23,4 @@ class DiamondLevel : public Level {
     Card highestCardExcept(Hand* hand, Suit s);
 
     int takenDiamonds = 0;
-    Table* table = nullptr;
-
-  private:
-    MainTable* mainTable() const;
 };

@@ -1,6 +1,5 @@
 #include "ai/king_level.h"
 
-#include "ai/trick_cards.h"
 #include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/main_table.h"
@@ -15,25 +14,10 @@ constexpr int kDoublingMinHearts = 5;
 
 KingLevel::~KingLevel() = default;
 
-MainTable* KingLevel::mainTable() const {
-    return static_cast<MainTable*>(table);
-}
-
-void KingLevel::setTable(Table* t) {
-    storeTable<MainTable>(t, table, "KingLevel::setTable", "trick table");
-}
-
-Table* KingLevel::getTable() {
-    return table;
-}
-
 bool KingLevel::evaluateScore(int leader) {
-    if (table == nullptr || !seatsReady(leader, "KingLevel::evaluateScore")) return false;
-    const TrickCards trick(*mainTable());
-    if (!trick.complete()) {
-        ENGINE_LOG_ERROR("KingLevel::evaluateScore: the trick holds %d cards", trick.size());
-        return false;
-    }
+    const std::optional<TrickCards> completed = completeTrick(leader);
+    if (!completed) return false;
+    const TrickCards& trick = *completed;
     if (!trick.contains(kHearts, kKing)) return false;
     const int w = trick.winner(leader);
     Player* taker = players[w];
@@ -82,19 +66,18 @@ int KingLevel::topCard(Hand* hand, Suit s) {
 int KingLevel::nearestCard(Hand* hand, Suit s, int v) {
     const int under = hand->lowCard(s, v);
     if (under != 0) return under;
-    if (mainTable()->isLastPlayerInTrick()) return topCard(hand, s);
+    if (table->isLastPlayerInTrick()) return topCard(hand, s);
     return s == kHearts ? hand->highCardExcept(kHearts, v, kKing) : hand->highCard(s, v);
 }
 
 Card KingLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
     ENGINE_LOG_DEBUG("Call KingLevel::thinkCardInSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    MainTable* t = mainTable();
-    if (t->isLastPlayerInTrick() &&
-        ((partnerMode && t->isTeamHighest(s)) || !t->findCardInTrick(kHearts, kKing))) {
+    if (table->isLastPlayerInTrick() &&
+        ((partnerMode && table->isTeamHighest(s)) || !table->findCardInTrick(kHearts, kKing))) {
         return Card{s, topCard(hand, s)};
     }
-    return Card{s, nearestCard(hand, s, t->highestCardInTrick(s))};
+    return Card{s, nearestCard(hand, s, table->highestCardInTrick(s))};
 }
 
 Card KingLevel::highestCardExcept(Hand* hand, Suit) {
@@ -112,7 +95,7 @@ Card KingLevel::highestCardExcept(Hand* hand, Suit) {
 Card KingLevel::thinkCardOutSuit(Hand* hand, Suit s, int) {
     ENGINE_LOG_DEBUG("Call KingLevel::thinkCardOutSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    if (partnerMode && mainTable()->isTeamHighest(s)) return highestCardExcept(hand, s);
+    if (partnerMode && table->isTeamHighest(s)) return highestCardExcept(hand, s);
     if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
     Card best{kNoSuit, 1};
     hand->highestCardOfAll(&best.suit, &best.value);

@@ -5,24 +5,20 @@
 // trick it cannot follow (never onto a winning partner). Without the King a seat leads its highest
 // heart below the King to force it out, and otherwise plays as high as it can while staying under.
 
-#include "ai/level.h"
+#include "ai/trick_level.h"
 
-class MainTable;
-
-class KingLevel : public Level {
+class KingLevel : public TrickLevel {
   public:
-    KingLevel() = default;
+    KingLevel() : TrickLevel("KingLevel") {}
     ~KingLevel() override;
 
     bool evaluateScore(int leader) override;
     bool getDuplicateList(int seat, int& list) override;
     void setDuplicate(int seat, int mask) override;
     bool thinkDuplicate(int seat, int& mask) override;
-    void setTable(Table* t) override;
     Card thinkCardInSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardOutSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardFirst(Hand* hand, int seat) override;
-    Table* getTable() override;
 
     // Value of the card of s to play under v, or over it when nothing is under (keeping the King back).
     int nearestCard(Hand* hand, Suit s, int v);
@@ -33,10 +29,8 @@ class KingLevel : public Level {
     bool lowestCardOfAllExcept(Hand* hand, int mask, Card* out);
 
     int kingDoubler = -1;
-    Table* table = nullptr;
 
   private:
     // The highest card of s, except that in Hearts the King is kept back while another heart is held.
     int topCard(Hand* hand, Suit s);
-    MainTable* mainTable() const;
 };

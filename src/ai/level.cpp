@@ -63,7 +63,7 @@ bool Level::thinkDuplicate(int, int& mask) {
 void Level::setTable(Table*) {}
 
 void Level::logWrongTable(const char* owner, const char* kindName) {
-    ENGINE_LOG_ERROR("%s: not a %s", owner, kindName);
+    ENGINE_LOG_ERROR("%s::setTable: not a %s", owner, kindName);
 }
 
 Card Level::thinkCardInSuit(Hand*, Suit, int) {

@@ -53,14 +53,14 @@ class Level {
     // True when seat is 0..3 and all four seats are set; otherwise logs where the call came from.
     bool seatsReady(int seat, const char* where) const;
     // What every contract's setTable does: keeps t in slot when it is a table of kind TableKind (or
-    // null); otherwise logs "<owner>: not a <kindName>" and keeps the old one.
-    template <class TableKind>
-    static void storeTable(Table* t, Table*& slot, const char* owner, const char* kindName) {
+    // null); otherwise logs "<owner>::setTable: not a <kindName>" and keeps the old one.
+    template <class TableKind, class Slot>
+    static void storeTable(Table* t, Slot*& slot, const char* owner, const char* kindName) {
         if (t != nullptr && dynamic_cast<TableKind*>(t) == nullptr) {
             logWrongTable(owner, kindName);
             return;
         }
-        slot = t;
+        slot = static_cast<TableKind*>(t);
     }
 
   private:

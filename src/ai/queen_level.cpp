@@ -1,6 +1,5 @@
 #include "ai/queen_level.h"
 
-#include "ai/trick_cards.h"
 #include "engine/base/log.h"
 #include "model/hand.h"
 #include "model/main_table.h"
@@ -16,25 +15,10 @@ constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
 
 QueenLevel::~QueenLevel() = default;
 
-MainTable* QueenLevel::mainTable() const {
-    return static_cast<MainTable*>(table);
-}
-
-void QueenLevel::setTable(Table* t) {
-    storeTable<MainTable>(t, table, "QueenLevel::setTable", "trick table");
-}
-
-Table* QueenLevel::getTable() {
-    return table;
-}
-
 bool QueenLevel::evaluateScore(int leader) {
-    if (table == nullptr || !seatsReady(leader, "QueenLevel::evaluateScore")) return false;
-    const TrickCards trick(*mainTable());
-    if (!trick.complete()) {
-        ENGINE_LOG_ERROR("QueenLevel::evaluateScore: the trick holds %d cards", trick.size());
-        return false;
-    }
+    const std::optional<TrickCards> completed = completeTrick(leader);
+    if (!completed) return false;
+    const TrickCards& trick = *completed;
     const int queens = trick.queens();
     takenQueens |= queens;
     if (queens == 0) return false;
@@ -90,13 +74,12 @@ void QueenLevel::setDuplicate(int seat, int mask) {
 Card QueenLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
     ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardInSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    MainTable* t = mainTable();
-    const int h = t->highestCardInTrick(s);
-    const bool open = !(partnerMode && t->isTeamHighest(s));
+    const int h = table->highestCardInTrick(s);
+    const bool open = !(partnerMode && table->isTeamHighest(s));
     // A King or Ace of the suit takes the trick anyway: drop the Queen under it.
     if (h >= 13 && open && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
-    if (t->isLastPlayerInTrick()) {
-        if (open && t->findCardInTrick(kQueen)) {
+    if (table->isLastPlayerInTrick()) {
+        if (open && table->findCardInTrick(kQueen)) {
             const int under = hand->lowCard(s, h);
             return Card{s, under != 0 ? under : hand->highCardExcept(s, h, kQueen)};
         }
@@ -122,7 +105,7 @@ Card QueenLevel::highestCardExcept(Hand* hand, Suit) {
 Card QueenLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
     ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardOutSuit");
     if (table == nullptr) return Card{kNoSuit, 0};
-    if (partnerMode && mainTable()->isTeamHighest(s)) return highestCardExcept(hand, s);
+    if (partnerMode && table->isTeamHighest(s)) return highestCardExcept(hand, s);
     for (int i = 0; i < 4; ++i) {
         if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
             return Card{kSuits[i], kQueen};

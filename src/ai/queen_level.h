@@ -7,24 +7,20 @@
 
 #include <array>
 
-#include "ai/level.h"
+#include "ai/trick_level.h"
 
-class MainTable;
-
-class QueenLevel : public Level {
+class QueenLevel : public TrickLevel {
   public:
-    QueenLevel() = default;
+    QueenLevel() : TrickLevel("QueenLevel") {}
     ~QueenLevel() override;
 
     bool evaluateScore(int leader) override;
     bool getDuplicateList(int seat, int& list) override;
     void setDuplicate(int seat, int mask) override;
     bool thinkDuplicate(int seat, int& mask) override;
-    void setTable(Table* t) override;
     Card thinkCardInSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardOutSuit(Hand* hand, Suit led, int seat) override;
     Card thinkCardFirst(Hand* hand, int seat) override;
-    Table* getTable() override;
 
     // The highest card that is not a queen, thrown while the partner wins; the first card in hand
     // order when only queens are left; suit 32 with value 1 for an empty hand. The suit is not looked at.
@@ -32,8 +28,4 @@ class QueenLevel : public Level {
 
     std::array<int, 4> queenDoubler{-1, -1, -1, -1};
     int takenQueens = 0;
-    Table* table = nullptr;
-
-  private:
-    MainTable* mainTable() const;
 };

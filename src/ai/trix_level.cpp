@@ -24,7 +24,7 @@ int firstCardOfSuit(const Card* cards, int n, Suit s) {
 TrixLevel::~TrixLevel() = default;
 
 void TrixLevel::setTable(Table* t) {
-    storeTable<TrixTable>(t, table, "TrixLevel::setTable", "layout table");
+    storeTable<TrixTable>(t, table, "TrixLevel", "layout table");
 }
 
 Table* TrixLevel::getTable() {
