@@ -15,6 +15,8 @@ int LanguageManager::currentLanguageId = 0;
 namespace {
 
 constexpr const char* kLanguageKey = "Language";
+// The language files hold a few kilobytes; anything near this is not one of ours.
+constexpr std::size_t kMaxLanguageFileBytes = 1024 * 1024;
 
 constexpr const char* fontList_en[4] = {
     "fonts/Lobster-Regular.ttf",
@@ -54,13 +56,19 @@ int currentCode() {
 
 void LanguageManager::setLanguageFile() {
     const char* fileName = currentCode() == kArabicCode ? "ar.json" : "en.json";
-    const std::optional<std::string> text = engine::FileUtils::getStringFromFile(fileName);
-    if (!text) {
-        ENGINE_LOG_ERROR("Language file parsing error! (%s cannot be read)", fileName);
+    const engine::FileUtils::BoundedText file =
+        engine::FileUtils::readBoundedFile(fileName, kMaxLanguageFileBytes);
+    if (!file.text) {
+        ENGINE_LOG_ERROR("Language file parsing error! (%s %s)",
+                         file.path.empty() ? fileName : file.path.c_str(), file.problem.c_str());
         return;
     }
+    const std::string& text = *file.text;
     rapidjson::Document parsed;
-    parsed.Parse<rapidjson::kParseValidateEncodingFlag>(text->c_str(), text->size());
+    // Iterative: the nesting depth of a hostile file costs heap, bounded by the file's size, never
+    // the stack.
+    parsed.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.c_str(),
+                                                                                         text.size());
     if (parsed.HasParseError()) {
         ENGINE_LOG_ERROR("Language file parsing error! (%s: %s at offset %zu)", fileName,
                          rapidjson::GetParseError_En(parsed.GetParseError()), parsed.GetErrorOffset());
@@ -69,6 +77,18 @@ void LanguageManager::setLanguageFile() {
     if (!parsed.IsObject()) {
         ENGINE_LOG_ERROR("Language file parsing error! (%s does not hold an object)", fileName);
         return;
+    }
+    // Entries that are not text are kept (a lookup of one logs it), but reported once here, in one
+    // line however many there are.
+    std::size_t notText = 0;
+    std::string firstNotText;
+    for (const auto& member : parsed.GetObject()) {
+        if (member.value.IsString()) continue;
+        if (notText++ == 0) firstNotText.assign(member.name.GetString(), member.name.GetStringLength());
+    }
+    if (notText > 0) {
+        ENGINE_LOG_WARN("LanguageManager: %zu entries of %s are not text, the first is \"%.64s\"", notText,
+                        fileName, firstNotText.c_str());
     }
     document().Swap(parsed);
 }

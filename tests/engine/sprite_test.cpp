@@ -1,8 +1,12 @@
 #include "engine/gfx/sprite.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/gfx/animate.h"
 #include "engine/gfx/repeat_forever.h"
@@ -103,6 +107,60 @@ TEST_F(SpriteTest, ABrokenSheetIsRefusedWithALogLine) {
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("ext/absent.plist"));
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.gif"), nullptr);
     EXPECT_TRUE(log.contains("no_such_frame.gif"));
+}
+
+// Sheets a damaged install or a hostile hand could leave: each is refused with one log line naming
+// it, in bounded time and memory.
+TEST_F(SpriteTest, HostileSheetsAreRefusedWithOneLogLine) {
+    test::writePicture("ext/sheet.png", 16, 16, {255, 255, 255, 255});
+    std::string deep;
+    for (int i = 0; i < 150000; ++i) deep += "<dict>";
+    const std::string tooLarge = "<plist><dict><key>frames</key><dict><key>" + std::string(1100000, 'k') +
+                                 "</key></dict></dict></plist>";
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* reason;
+    } cases[] = {
+        {"deep.plist", [&](const std::filesystem::path& path) { std::ofstream(path) << deep; }, "not XML"},
+        {"large.plist", [&](const std::filesystem::path& path) { std::ofstream(path) << tooLarge; },
+         "larger than"},
+        {"fifo.plist", [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"device.plist",
+         [](const std::filesystem::path& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path path = test::resourceFolder() / "ext" / c.name;
+        std::filesystem::remove(path);
+        c.make(path);
+        test::LogRecorder log;
+        EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(std::string("ext/") + c.name));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains(c.name));
+        EXPECT_TRUE(log.contains(c.reason)) << log.lines()[0];
+    }
+}
+
+TEST_F(SpriteTest, ManyFramesWithoutAUsableRectangleAreReportedInOneLine) {
+    test::writePicture("ext/sheet.png", 64, 64, {255, 255, 255, 255});
+    std::string entries = frameEntry("good.gif", 0, 0, 8, 8);
+    for (int i = 0; i < 3000; ++i) entries += "<key>bad" + std::to_string(i) + ".gif</key><dict/>";
+    entries += "<key>nan.gif</key><dict><key>frame</key><string>{{0,0},{nan,8}}</string></dict>";
+    entries += "<key>negative.gif</key><dict><key>frame</key><string>{{0,0},{-8,8}}</string></dict>";
+    writeSheet("ext/many.plist", entries);
+    test::LogRecorder log;
+    ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ext/many.plist"));
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const std::string& line) {
+                                return line.find("no usable rectangle") != std::string::npos;
+                            }),
+              1);
+    EXPECT_TRUE(log.contains("3002 frames"));
+    EXPECT_NE(SpriteFrameCache::instance().getSpriteFrameByName("good.gif"), nullptr);
+    EXPECT_EQ(SpriteFrameCache::instance().getSpriteFrameByName("nan.gif"), nullptr);
 }
 
 TEST(AnimationFrame, FollowsProgressAndLoops) {

@@ -1,8 +1,11 @@
 #include "services/language_manager.h"
 
 #include <rapidjson/document.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "services_test.h"
@@ -115,6 +118,61 @@ TEST_F(LanguageManagerTest, AMissingFileKeepsThePreviousDocument) {
     LogLines log;
     LanguageManager::setNextLanguage();
     EXPECT_TRUE(log.contains("Language file parsing error!"));
+    EXPECT_EQ(getString4Key("r_yes"), "Yes");
+}
+
+// Files that a damaged install or a hostile hand could leave where a language file belongs. Each is
+// refused with exactly one log line, in bounded time and memory, and the texts loaded before stay.
+TEST_F(LanguageManagerTest, HostileLanguageFilesAreRefusedWithOneLineAndKeepThePreviousTexts) {
+    const std::string deepArrays(300000, '[');
+    const std::string deepInObject = "{\"r_yes\": " + std::string(300000, '[');
+    std::string deepObjects;
+    for (int i = 0; i < 200000; ++i) deepObjects += "{\"a\":";
+    const std::string tooLarge = "{\"r_yes\": \"" + std::string(1024 * 1024, 'x') + "\"}";
+    const struct {
+        const char* what;
+        std::function<void(const std::string& path)> make;
+        const char* reason;  // in the one log line
+    } hostile[] = {
+        {"300000 opening brackets", [&](const std::string& path) { std::ofstream(path) << deepArrays; },
+         "parsing error"},
+        {"deep arrays inside the object",
+         [&](const std::string& path) { std::ofstream(path) << deepInObject; }, "parsing error"},
+        {"deep objects", [&](const std::string& path) { std::ofstream(path) << deepObjects; },
+         "parsing error"},
+        {"over 1 MB", [&](const std::string& path) { std::ofstream(path) << tooLarge; }, "larger than"},
+        {"a FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a device", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "not a regular file"},
+        {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+         "not a regular file"},
+    };
+    LanguageManager::setLanguageFile();
+    for (const auto& c : hostile) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(resources.file("ar.json"));
+        c.make(resources.file("ar.json"));
+        engine::UserDefault::setInt("Language", 1);
+        LogLines log;
+        LanguageManager::setLanguageFile();
+        ASSERT_EQ(log.lines().size(), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
+        EXPECT_TRUE(log.contains("Language file parsing error!"));
+        EXPECT_TRUE(log.contains(c.reason)) << log.lines()[0];
+        EXPECT_EQ(getString4Key("r_yes"), "Yes");
+    }
+}
+
+TEST_F(LanguageManagerTest, ManyEntriesThatAreNotTextAreReportedInOneLine) {
+    std::string content = R"({"r_yes": "Yes")";
+    for (int i = 0; i < 5000; ++i)
+        content += ",\"bad" + std::to_string(i) + "\": [" + std::to_string(i) + "]";
+    write("en.json", content + "}");
+    LogLines log;
+    LanguageManager::setLanguageFile();
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("5000 entries of en.json are not text"));
+    EXPECT_TRUE(log.contains("bad0"));
     EXPECT_EQ(getString4Key("r_yes"), "Yes");
 }
 

@@ -1,7 +1,13 @@
 #include "engine/platform/file_utils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -53,7 +59,84 @@ std::optional<Container> readFile(std::string_view name) {
     return content;
 }
 
+// The first search-path entry of that name that exists at all, of any kind, so that a FIFO or a
+// folder standing where a resource should be is refused rather than skipped over.
+std::string firstExisting(std::string_view name) {
+    std::error_code error;
+    const std::string asGiven(name);
+    if (asGiven.front() == '/') return std::filesystem::exists(asGiven, error) ? asGiven : std::string();
+    for (const std::string& folder : folders().searchPaths) {
+        std::string candidate = folder + asGiven;
+        if (std::filesystem::exists(candidate, error)) return candidate;
+    }
+    return {};
+}
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    [[nodiscard]] int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
 }  // namespace
+
+FileUtils::BoundedText FileUtils::readBoundedFile(std::string_view name, std::size_t maxBytes) {
+    BoundedText result;
+    if (name.empty()) {
+        result.problem = "empty file name";
+        return result;
+    }
+    result.path = firstExisting(name);
+    if (result.path.empty()) {
+        result.problem = "not found";
+        return result;
+    }
+    // Non-blocking, so that opening a FIFO with no writer returns at once; the type is checked on
+    // what was opened, not on the name, so nothing can be swapped in between.
+    const FileDescriptor file(::open(result.path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        result.problem = std::string("cannot be opened: ") + std::strerror(errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.problem = "is not a regular file";
+        return result;
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        result.problem = "is larger than " + std::to_string(maxBytes) + " bytes (" +
+                         std::to_string(static_cast<std::uintmax_t>(info.st_size)) + ")";
+        return result;
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[16384];
+    while (true) {
+        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.problem = std::string("cannot be read: ") + std::strerror(errno);
+            return result;
+        }
+        if (n == 0) break;
+        // A file that grows while it is read is held to the same limit.
+        if (content.size() + static_cast<std::size_t>(n) > maxBytes) {
+            result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+            return result;
+        }
+        content.append(chunk, static_cast<std::size_t>(n));
+    }
+    result.text = std::move(content);
+    return result;
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     auto& list = folders().searchPaths;

@@ -35,6 +35,17 @@ class FileUtils {
     [[nodiscard]] static std::optional<std::string> getStringFromFile(std::string_view name);
     [[nodiscard]] static std::optional<std::vector<std::uint8_t>> getDataFromFile(std::string_view name);
 
+    // A file that may come from outside the program's control (a language file, a sprite sheet),
+    // read whole only when it is a regular file (never a FIFO or a device, which could block or
+    // never end) of at most maxBytes. Nothing is logged: problem says why there is no text, so the
+    // caller writes one log line that names what the file was for.
+    struct BoundedText {
+        std::optional<std::string> text;
+        std::string path;     // where the name was found; empty when nowhere
+        std::string problem;  // empty when text holds the content
+    };
+    [[nodiscard]] static BoundedText readBoundedFile(std::string_view name, std::size_t maxBytes);
+
     // The writable folder with a trailing '/', created when first asked for.
     [[nodiscard]] static std::string getWritablePath();
     static void setWritablePath(const std::string& path);
