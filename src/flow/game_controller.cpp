@@ -1,12 +1,7 @@
 #include "flow/game_controller.h"
 
-#include "ai/complex_level.h"
-#include "ai/diamond_level.h"
-#include "ai/king_level.h"
-#include "ai/lotosh_level.h"
-#include "ai/queen_level.h"
-#include "ai/trix_partner_level.h"
-#include "ai/trix_single_level.h"
+#include "ai/level_factory.h"
+#include "ai/trix_level.h"
 #include "engine/base/log.h"
 #include "flow/game_services.h"
 #include "flow/game_view.h"
@@ -196,32 +191,10 @@ void GameController::enterStateAfterBid(BidType bid) {
 void GameController::createLevel() {
     level.reset();
     table.reset();
-    switch (currentBid) {
-        case 1:
-            level = std::make_unique<KingLevel>();
-            break;
-        case 2:
-            level = std::make_unique<QueenLevel>();
-            break;
-        case 4:
-            level = std::make_unique<DiamondLevel>();
-            break;
-        case 8:
-            level = std::make_unique<LotoshLevel>();
-            break;
-        case 16:
-            if (partnerMode) {
-                level = std::make_unique<TrixPartnerLevel>();
-            } else {
-                level = std::make_unique<TrixSingleLevel>();
-            }
-            break;
-        case 32:
-            level = std::make_unique<ComplexLevel>();
-            break;
-        default:
-            ENGINE_LOG_ERROR("Controller::createLevel: %d is not a contract", currentBid);
-            return;
+    level = makeLevel(currentBid, partnerMode);
+    if (!level) {
+        ENGINE_LOG_ERROR("Controller::createLevel: %d is not a contract", currentBid);
+        return;
     }
     if (isTrix()) {
         table = std::make_unique<TrixTable>();
@@ -230,7 +203,6 @@ void GameController::createLevel() {
     }
     level->setTable(table.get());
     level->setPlayers(seatPointers.data());
-    level->partnerMode = partnerMode;
 }
 
 void GameController::processDuplicate() {

@@ -11,13 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ai/complex_level.h"
-#include "ai/diamond_level.h"
-#include "ai/king_level.h"
-#include "ai/lotosh_level.h"
-#include "ai/queen_level.h"
-#include "ai/trix_partner_level.h"
-#include "ai/trix_single_level.h"
+#include "ai/level_factory.h"
+#include "ai/trix_level.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
@@ -25,26 +20,6 @@
 #include "support/cards.h"
 
 using DealHands = std::array<std::vector<Card>, 4>;
-
-inline std::unique_ptr<Level> makeLevel(BidType contract, bool partner) {
-    switch (contract) {
-        case kBidKing:
-            return std::make_unique<KingLevel>();
-        case kBidQueens:
-            return std::make_unique<QueenLevel>();
-        case kBidDiamonds:
-            return std::make_unique<DiamondLevel>();
-        case kBidLotosh:
-            return std::make_unique<LotoshLevel>();
-        case kBidTrix:
-            if (partner) return std::make_unique<TrixPartnerLevel>();
-            return std::make_unique<TrixSingleLevel>();
-        case kBidComplex:
-            return std::make_unique<ComplexLevel>();
-        default:
-            return nullptr;
-    }
-}
 
 // The 52 cards shuffled by a seeded generator, 13 to a seat.
 inline DealHands shuffledHands(unsigned seed) {
@@ -80,7 +55,6 @@ class DealDriver {
         level_ = makeLevel(contract, partner);
         level_->setTable(table_.get());
         level_->setPlayers(seatPointers_.data());
-        level_->partnerMode = partner;
     }
 
     // Seat s receives the cards of hands[s], in card notation.
