@@ -1,35 +1,33 @@
 #include "engine/platform/user_default.h"
 
-#include <fcntl.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
-#include <variant>
 
 #include "engine/base/log.h"
+#include "engine/base/utf8.h"
+#include "engine/platform/settings_file.h"
 
 namespace engine {
 namespace {
 
-using Value = std::variant<bool, int, std::string>;
-using Values = std::map<std::string, Value, std::less<>>;
+using Values = UserDefault::Values;
+using Value = UserDefault::Value;
 
 constexpr const char* kFileName = "settings.json";
 
 struct Store {
     std::optional<std::string> folder;  // unset: the default folder
     std::optional<Values> values;       // unset: not loaded yet
+    // The file exists but could not be read: it is never overwritten in this run.
+    bool savingRefused = false;
+    bool refusalLogged = false;
+    Values unsaved;  // changes whose save failed; they go with the next save that succeeds
 };
 
 Store& store() {
@@ -42,52 +40,38 @@ std::string withTrailingSlash(std::string path) {
     return path;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return std::move(content).str();
-}
-
-Values parse(const std::string& text, const std::string& path) {
-    rapidjson::Document document;
-    document.Parse<rapidjson::kParseValidateEncodingFlag>(text.c_str(), text.size());
-    if (document.HasParseError()) {
-        ENGINE_LOG_ERROR("UserDefault: %s is damaged (%s at offset %zu), starting with empty settings",
-                         path.c_str(), rapidjson::GetParseError_En(document.GetParseError()),
-                         document.GetErrorOffset());
-        return {};
+// The settings in the file as it is now; nullopt when it exists but cannot be read (logged).
+std::optional<Values> readFile(const std::string& path) {
+    const SettingsFile::ReadResult file = SettingsFile::read(path);
+    switch (file.status) {
+        case SettingsFile::ReadStatus::Missing:
+            return Values{};
+        case SettingsFile::ReadStatus::Refused:
+            ENGINE_LOG_ERROR(
+                "UserDefault: %s is not used, %s; settings start empty and it is not overwritten in "
+                "this run",
+                path.c_str(), file.reason.c_str());
+            return std::nullopt;
+        case SettingsFile::ReadStatus::Read:
+            break;
     }
-    if (!document.IsObject()) {
-        ENGINE_LOG_ERROR("UserDefault: %s does not hold an object, starting with empty settings",
-                         path.c_str());
-        return {};
+    UserDefault::Document document = UserDefault::parseDocument(file.text);
+    if (!document.error.empty()) {
+        ENGINE_LOG_ERROR("UserDefault: %s is damaged (%s), starting with empty settings", path.c_str(),
+                         document.error.c_str());
+    } else if (document.skipped > 0) {
+        ENGINE_LOG_WARN("UserDefault: %d settings in %s are not a bool, an int or UTF-8 text and are dropped",
+                        document.skipped, path.c_str());
     }
-    Values values;
-    for (const auto& member : document.GetObject()) {
-        std::string key(member.name.GetString(), member.name.GetStringLength());
-        const auto& value = member.value;
-        if (value.IsBool()) {
-            values.emplace(std::move(key), value.GetBool());
-        } else if (value.IsInt()) {
-            values.emplace(std::move(key), value.GetInt());
-        } else if (value.IsString()) {
-            values.emplace(std::move(key), std::string(value.GetString(), value.GetStringLength()));
-        } else {
-            ENGINE_LOG_WARN("UserDefault: ignoring setting \"%s\" of an unknown type in %s", key.c_str(),
-                            path.c_str());
-        }
-    }
-    return values;
+    return std::move(document.values);
 }
 
 Values& loaded() {
     Store& s = store();
     if (!s.values) {
-        const std::string path = UserDefault::filePath();
-        const std::optional<std::string> text = readWholeFile(path);
-        s.values = text ? parse(*text, path) : Values{};
+        std::optional<Values> values = readFile(UserDefault::filePath());
+        s.savingRefused = !values;
+        s.values = values ? std::move(*values) : Values{};
     }
     return *s.values;
 }
@@ -103,51 +87,12 @@ std::string serialize(const Values& values) {
         } else if (const int* i = std::get_if<int>(&value)) {
             writer.Int(*i);
         } else {
-            const auto& s = std::get<std::string>(value);
-            writer.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+            const auto& text = std::get<std::string>(value);
+            writer.String(text.data(), static_cast<rapidjson::SizeType>(text.size()));
         }
     }
     writer.EndObject();
     return std::string(buffer.GetString(), buffer.GetSize());
-}
-
-bool writeAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes the whole file next to the real one, flushes it to disk, then renames it over the real one:
-// a reader sees either the old file or the new one, never a mix.
-void save(const Values& values) {
-    const std::string path = UserDefault::filePath();
-    const std::string temporary = path + ".tmp";
-    std::error_code error;
-    std::filesystem::create_directories(UserDefault::folder(), error);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        ENGINE_LOG_ERROR("UserDefault: cannot write %s: %s", temporary.c_str(), std::strerror(errno));
-        return;
-    }
-    const bool written = writeAll(fd, serialize(values)) && ::fsync(fd) == 0;
-    const int savedErrno = errno;
-    ::close(fd);
-    if (!written) {
-        ENGINE_LOG_ERROR("UserDefault: cannot write %s: %s", temporary.c_str(), std::strerror(savedErrno));
-        ::unlink(temporary.c_str());
-        return;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        ENGINE_LOG_ERROR("UserDefault: cannot replace %s: %s", path.c_str(), std::strerror(errno));
-        ::unlink(temporary.c_str());
-    }
 }
 
 template <typename T>
@@ -159,19 +104,92 @@ T read(std::string_view key, T defaultValue) {
     return defaultValue;
 }
 
-void write(std::string_view key, Value value) {
-    Values& values = loaded();
+void set(Values& values, std::string_view key, const Value& value) {
     const auto found = values.find(key);
-    if (found != values.end() && found->second == value) return;
     if (found != values.end()) {
-        found->second = std::move(value);
+        found->second = value;
     } else {
-        values.emplace(std::string(key), std::move(value));
+        values.emplace(std::string(key), value);
     }
-    save(values);
+}
+
+void write(std::string_view key, Value value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (!isValidUtf8(key) || (text && !isValidUtf8(*text))) {
+        ENGINE_LOG_ERROR("UserDefault: a setting whose %s is not UTF-8 is not saved",
+                         isValidUtf8(key) ? "value" : "key");
+        return;
+    }
+    Store& s = store();
+    Values& values = loaded();
+    const std::string path = UserDefault::filePath();
+    if (!s.savingRefused) {
+        std::error_code ignored;
+        std::filesystem::create_directories(UserDefault::folder(), ignored);
+        // Read the file again under the lock: another copy of the game may have changed it since.
+        const SettingsFile::Lock lock(path);
+        if (!lock.held()) ENGINE_LOG_WARN("UserDefault: saving without a lock, %s", lock.error().c_str());
+        std::optional<Values> current = readFile(path);
+        if (current) {
+            for (const auto& [unsavedKey, unsavedValue] : s.unsaved) set(*current, unsavedKey, unsavedValue);
+            const auto found = current->find(key);
+            const bool unchanged = found != current->end() && found->second == value && s.unsaved.empty();
+            set(*current, key, value);
+            std::string error;
+            if (unchanged || SettingsFile::replace(path, serialize(*current), error)) {
+                values = std::move(*current);
+                s.unsaved.clear();
+                return;
+            }
+            ENGINE_LOG_ERROR("UserDefault: %s; the setting holds for this run", error.c_str());
+            set(s.unsaved, key, value);
+            set(values, key, value);
+            return;
+        }
+        s.savingRefused = true;
+    }
+    if (!s.refusalLogged) {
+        ENGINE_LOG_WARN("UserDefault: %s could not be read, so settings are not saved in this run",
+                        path.c_str());
+        s.refusalLogged = true;
+    }
+    set(values, key, value);
 }
 
 }  // namespace
+
+UserDefault::Document UserDefault::parseDocument(std::string_view text) {
+    Document result;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError()) {
+        result.error = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
+                       std::to_string(document.GetErrorOffset());
+        return result;
+    }
+    if (!document.IsObject()) {
+        result.error = "it does not hold an object";
+        return result;
+    }
+    for (const auto& member : document.GetObject()) {
+        std::string key(member.name.GetString(), member.name.GetStringLength());
+        const auto& value = member.value;
+        if (!isValidUtf8(key)) {
+            ++result.skipped;
+        } else if (value.IsBool()) {
+            result.values.insert_or_assign(std::move(key), value.GetBool());
+        } else if (value.IsInt()) {
+            result.values.insert_or_assign(std::move(key), value.GetInt());
+        } else if (value.IsString() &&
+                   isValidUtf8(std::string_view(value.GetString(), value.GetStringLength()))) {
+            result.values.insert_or_assign(std::move(key),
+                                           std::string(value.GetString(), value.GetStringLength()));
+        } else {
+            ++result.skipped;
+        }
+    }
+    return result;
+}
 
 bool UserDefault::getBool(std::string_view key, bool defaultValue) {
     return read<bool>(key, defaultValue);
@@ -195,7 +213,7 @@ void UserDefault::setString(std::string_view key, std::string_view value) {
 
 void UserDefault::setFolder(const std::string& folder) {
     store().folder = withTrailingSlash(folder);
-    store().values.reset();
+    reload();
 }
 
 std::string UserDefault::folder() {
@@ -208,7 +226,11 @@ std::string UserDefault::filePath() {
 }
 
 void UserDefault::reload() {
-    store().values.reset();
+    Store& s = store();
+    s.values.reset();
+    s.savingRefused = false;
+    s.refusalLogged = false;
+    s.unsaved.clear();
 }
 
 std::string UserDefault::defaultFolder() {
