@@ -3,6 +3,7 @@
 #include "ai/level_factory.h"
 #include "ai/trix_level.h"
 #include "engine/base/log.h"
+#include "flow/game_events.h"
 #include "flow/game_services.h"
 #include "flow/game_view.h"
 #include "model/card_deck.h"
@@ -120,6 +121,15 @@ void GameController::shuffle() {
         seat(s).hand->organizeHand();
     }
     awaiting = Awaiting::Nothing;
+    if (events) {
+        DealtHands hands{};
+        for (int s = 0; s < kSeats; ++s) {
+            for (int slot = 0; slot < 13; ++slot)
+                hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] =
+                    Card{seat(s).hand->cardSuit(slot), seat(s).hand->cardValue(slot)};
+        }
+        events->onDeal(result->getRoundCount(), CardDeck::lastSeed(), hands);
+    }
     if (screen) {
         for (int s = 0; s < kSeats; ++s) screen->onSetHand(s, seat(s).hand.get());
     }
@@ -139,6 +149,7 @@ void GameController::processBid() {
             return;
         }
         result->addKingdom(kingdomOwner);
+        if (events) events->onKingdom(kingdomOwner);
     }
 
     BidType bid = 0;
@@ -161,6 +172,7 @@ void GameController::processBid() {
     }
     currentBid = bid;
     createLevel();
+    if (events) events->onBid(kingdomOwner, bid);
     if (screen) screen->onShowBid(kingdomOwner, bid);
     enterStateAfterBid(bid);
 }
@@ -180,6 +192,7 @@ void GameController::setUserBid(BidType bid) {
     currentBid = bid;
     seat(0).bids &= ~bid;
     createLevel();
+    if (events) events->onBid(0, bid);
     if (screen) screen->onShowBid(0, bid);
     enterStateAfterBid(bid);
 }
@@ -221,10 +234,10 @@ void GameController::processDuplicate() {
             const bool oneTeamHoldsAll =
                 (masks[0] | masks[2]) == kAllTwosMask || (masks[1] | masks[3]) == kAllTwosMask;
             twosShown = !oneTeamHoldsAll;
-            if (twosShown && screen) {
+            if (twosShown) {
                 for (int s = 0; s < kSeats; ++s) {
                     if (masks[static_cast<std::size_t>(s)] != 0)
-                        screen->onShowDuplicate(s, masks[static_cast<std::size_t>(s)]);
+                        showDouble(s, masks[static_cast<std::size_t>(s)]);
                 }
             }
         }
@@ -248,7 +261,7 @@ void GameController::thinkDuplicate() {
         if (level->thinkDuplicate(s, mask)) {
             seat(s).duplicate = mask;
             level->setDuplicate(s, mask);
-            if (screen) screen->onShowDuplicate(s, mask);
+            showDouble(s, mask);
         }
     }
     state = StartPlay;
@@ -267,7 +280,7 @@ void GameController::setUserDuplicate(int mask) {
     awaiting = Awaiting::Nothing;
     seat(0).duplicate = mask;
     level->setDuplicate(0, mask);
-    if (screen) screen->onShowDuplicate(0, mask);
+    showDouble(0, mask);
     thinkDuplicate();
 }
 
@@ -294,6 +307,7 @@ void GameController::playCard() {
         card = level->thinkCard(scratchHand.get(), turn);
         if (card.suit == 32) {
             player.played = true;
+            if (events) events->onPass(turn);
             if (screen) screen->onPlayTurn(turn, true);
             nextTurn();
             ENGINE_LOG_DEBUG("Call Controller::playCard e");
@@ -312,6 +326,7 @@ void GameController::playCard() {
         player.hand->removeCard(card.suit, card.value);
         player.played = true;
         awaiting = Awaiting::Landing;
+        if (events) events->onPlay(turn, card);
         if (screen) {
             screen->onPlayCard(turn, slot);
             screen->onPlayTurn(turn, false);
@@ -331,6 +346,7 @@ void GameController::prepareUserCard() {
         ENGINE_LOG_DEBUG("Call Controller::prepareUserCard count %d", count);
         if (count == 0) {
             seat(0).played = true;
+            if (events) events->onPass(0);
             if (screen) screen->onPlayTurn(0, true);
             nextTurn();
             return;
@@ -382,6 +398,7 @@ void GameController::playUserCard(int slot) {
     table->addCardPlayed(suit, value);
     hand->removeCard(suit, value);
     seat(0).played = true;
+    if (events) events->onPlay(0, Card{suit, value});
 }
 
 void GameController::setCardPlayed(int /*seat*/, int slot) {
@@ -415,9 +432,8 @@ void GameController::setCardPlayed(int /*seat*/, int slot) {
     const int oldScore = player.score;
     const int oldMask = player.duplicate;
     const bool over = level->evaluateScore(turn);
-    if (player.score != oldScore && screen) screen->onShowScore(turn, player.score, player.score - oldScore);
-    if (partnerMode && twosShown && player.duplicate != oldMask && screen)
-        screen->onShowDuplicate(turn, player.duplicate);
+    if (player.score != oldScore) showScore(turn, player.score, player.score - oldScore);
+    if (partnerMode && twosShown && player.duplicate != oldMask) showDouble(turn, player.duplicate);
     player.played = false;
     if (over || table->isAllPlayed()) {
         state = EndRound;
@@ -462,18 +478,19 @@ void GameController::nextTrick() {
         oldMasks[static_cast<std::size_t>(s)] = seat(s).duplicate;
     }
     if (screen) screen->showLastCards();
+    const int leader = turn;
     const bool over = level->evaluateScore(turn);
     const int winner = table->evaluateTrickWin(turn);
     turn = winner;
     level->ledSuit = 32;
     table->nextTrick();
+    if (events) events->onTrick(leader, winner);
     if (screen) screen->removePlayedCards(winner);
     for (int s = 0; s < kSeats; ++s) {
         Player& player = seat(s);
         const int oldScore = oldScores[static_cast<std::size_t>(s)];
-        if (player.score != oldScore && screen) screen->onShowScore(s, player.score, player.score - oldScore);
-        if (player.duplicate != oldMasks[static_cast<std::size_t>(s)] && screen)
-            screen->onShowDuplicate(s, player.duplicate);
+        if (player.score != oldScore) showScore(s, player.score, player.score - oldScore);
+        if (player.duplicate != oldMasks[static_cast<std::size_t>(s)]) showDouble(s, player.duplicate);
         player.played = false;
     }
     state = (over || table->isAllPlayed()) ? EndRound : PlayCard;
@@ -483,6 +500,12 @@ void GameController::nextTrick() {
 void GameController::endRound() {
     ENGINE_LOG_DEBUG("Call Controller::endRound s");
     result->addRoundScore(currentBid, seat(0).score, seat(1).score, seat(2).score, seat(3).score);
+    if (events) {
+        const RoundScore* line = result->getRoundScore(result->getRoundCount() - 1);
+        SeatScores totals{};
+        for (int s = 0; s < kSeats; ++s) totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
+        events->onRound(result->getRoundCount() - 1, line->bidType, line->scores, totals);
+    }
     const bool rotate = seat(kingdomOwner).noHaveBid() || singleContract() != kNoBid;
     if (rotate) {
         kingdomOwner = (kingdomOwner + 1) % kSeats;
@@ -491,10 +514,18 @@ void GameController::endRound() {
     if (kingdomsDone < kSeats) {
         awaiting = Awaiting::NextRound;
         if (screen) screen->onRoundFinished();
-        if (rotate) result->addKingdom(kingdomOwner);
+        if (rotate) {
+            result->addKingdom(kingdomOwner);
+            if (events) events->onKingdom(kingdomOwner);
+        }
     } else {
         const bool win = result->userWins(partnerMode);
         awaiting = Awaiting::Nothing;
+        if (events) {
+            SeatScores totals{};
+            for (int s = 0; s < kSeats; ++s) totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
+            events->onEnd(totals, win);
+        }
         if (screen) screen->onGameFinished(win);
     }
     ENGINE_LOG_DEBUG("Call Controller::endRound e");
@@ -509,6 +540,16 @@ void GameController::newRound() {
     if (services) services->showAdvertisement();
     ENGINE_LOG_DEBUG("Call Controller::newRound");
     state = NewRound;
+}
+
+void GameController::showDouble(int seatIndex, int mask) {
+    if (events) events->onDouble(seatIndex, mask);
+    if (screen) screen->onShowDuplicate(seatIndex, mask);
+}
+
+void GameController::showScore(int seatIndex, int score, int change) {
+    if (events) events->onScore(seatIndex, score, change);
+    if (screen) screen->onShowScore(seatIndex, score, change);
 }
 
 BidType GameController::singleContract() const {

@@ -19,6 +19,7 @@
 #include "model/card.h"
 
 class CardDeck;
+class GameEvents;
 class GameServices;
 class GameView;
 class Hand;
@@ -48,9 +49,13 @@ class GameController : public engine::Ref {
 
     bool init();
     void setScreen(GameView* view) { screen = view; }
+    [[nodiscard]] GameView* getScreen() const { return screen; }
     // Not owned; null plays whole kingdoms without advertisements.
     void setServices(GameServices* appServices) { services = appServices; }
     void setPlayMode(bool partner, bool complex);
+    // Not owned; told every event of the game before the screen is (null: nobody listens).
+    void setEvents(GameEvents* listener) { events = listener; }
+    [[nodiscard]] GameEvents* getEvents() const { return events; }
 
     // One tick of the state machine.
     void step();
@@ -97,6 +102,8 @@ class GameController : public engine::Ref {
     void nextTurn();
     void nextTrick();
     void endRound();
+    // Whether the user may play the card in `slot` now (the screen only offers such cards).
+    [[nodiscard]] bool isPlayableUserCard(int slot) const;
 
   private:
     [[nodiscard]] bool isTrix() const { return currentBid == 16; }
@@ -105,8 +112,9 @@ class GameController : public engine::Ref {
     [[nodiscard]] Player& seat(int index) const { return *players[static_cast<std::size_t>(index)]; }
     // The state that follows the contract: doubling for King, Queens, Trix and Complex, else the lead.
     void enterStateAfterBid(BidType bid);
-    // Whether the user may play the card in `slot` now (the screen only offers such cards).
-    [[nodiscard]] bool isPlayableUserCard(int slot) const;
+    // Reports a doubling mark or a score to the listener, then to the screen.
+    void showDouble(int seatIndex, int mask);
+    void showScore(int seatIndex, int score, int change);
 
     // Which answer from the screen the controller is waiting for; any other answer is refused
     // with a log line, so a double tap or a stray callback cannot corrupt the game.
@@ -116,6 +124,7 @@ class GameController : public engine::Ref {
     int delay = 0;
     GameView* screen = nullptr;
     GameServices* services = nullptr;
+    GameEvents* events = nullptr;
     std::unique_ptr<CardDeck> deck;
     std::unique_ptr<Level> level;
     std::unique_ptr<Hand> scratchHand;

@@ -28,8 +28,8 @@ CardDeck::CardDeck() : cards{} {
 
 void CardDeck::shuffle() {
     ENGINE_LOG_DEBUG("Call start CardDeck::shuffle()");
-    const ShuffleClock& clock = shuffleClock();
-    const std::time_t now = clock ? clock() : std::time(nullptr);
+    const ShuffleClock& installed = shuffleClock();
+    const std::time_t now = installed ? installed() : std::time(nullptr);
     g_lastSeed = static_cast<unsigned>(now);
     std::srand(g_lastSeed);
     for (int i = 0; i < kTranspositions; ++i) {
@@ -56,8 +56,12 @@ int CardDeck::cardValue(int position) const {
     return cards[position].value;
 }
 
-void CardDeck::setClock(ShuffleClock clock) {
-    shuffleClock() = std::move(clock);
+void CardDeck::setClock(ShuffleClock newClock) {
+    shuffleClock() = std::move(newClock);
+}
+
+ShuffleClock CardDeck::clock() {
+    return shuffleClock();
 }
 
 unsigned CardDeck::lastSeed() {

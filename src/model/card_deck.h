@@ -32,6 +32,8 @@ class CardDeck {
 
     // Replaces the clock read by shuffle(); an empty function restores std::time(nullptr).
     static void setClock(ShuffleClock clock);
+    // The clock installed now (empty: std::time); a replay installs its own and puts this one back.
+    [[nodiscard]] static ShuffleClock clock();
     // The seed given to srand by the last shuffle (of any deck); 0 before the first.
     [[nodiscard]] static unsigned lastSeed();
 

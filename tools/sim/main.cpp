@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
+#include "sim/check_command.h"
 #include "sim/headless_table.h"
 #include "sim/json_log_writer.h"
 #include "sim/rules_checker.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::setLogLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warn);
+    if (!options.checkFiles.empty()) return sim::runCheck(options.checkFiles, options.quiet, stdout, stderr);
 
     std::unique_ptr<std::FILE, FileCloser> logFile;
     if (!options.logFile.empty()) {

@@ -34,6 +34,8 @@ const char* simUsage() {
            "  --sheet              print each game's score sheet\n"
            "  --quiet              print nothing per game\n"
            "  --verbose            write the game's diagnostic log lines to standard error\n"
+           "  --check FILE...      replay each game of the records in the files through the game\n"
+           "                       and check every event; exit 1 at the first divergence\n"
            "  --help               show this help\n";
 }
 
@@ -41,6 +43,7 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
     SimOptions options;
     std::string variant = "classic";
     bool variantGiven = false;
+    bool checking = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -83,10 +86,15 @@ ParseResult parseSimOptions(const std::vector<std::string>& args) {
             options.quiet = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--check") {
+            checking = true;
+        } else if (checking && !arg.empty() && arg[0] != '-') {
+            options.checkFiles.push_back(arg);
         } else {
             return {std::nullopt, "unknown option " + arg};
         }
     }
+    if (checking && options.checkFiles.empty()) return {std::nullopt, "--check needs at least one file"};
     // As in the training picker: Complex is played in the complex variant, any other contract in the classic
     // one.
     if (options.training != 0) {

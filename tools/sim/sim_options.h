@@ -21,6 +21,8 @@ struct SimOptions {
     bool sheet = false;
     bool verbose = false;
     bool help = false;
+    // --check FILE...: check the records in these files instead of playing.
+    std::vector<std::string> checkFiles;
 };
 
 struct ParseResult {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ai/level.h"
 #include "engine/base/log.h"
+#include "flow/computer_user.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
 #include "model/player.h"
@@ -11,28 +11,16 @@
 namespace sim {
 
 BidType AiPolicy::chooseBid(GameController& game, int bids) {
-    // thinkBid also strikes the contract off the seat's list, which setUserBid does itself: ask a copy.
-    Player& user = *game.getPlayer(0);
-    const int remaining = user.bids;
-    const BidType bid = user.thinkBid();
-    user.bids = remaining;
-    return (bid & bids) != 0 ? bid : 0;
+    return ComputerUser::chooseBid(game, bids);
 }
 
 int AiPolicy::chooseDoubling(GameController& game, int list) {
-    int mask = 0;
-    if (!game.getLevel()->thinkDuplicate(0, mask)) return 0;
-    return mask & list;
+    return ComputerUser::chooseDoubling(game, list);
 }
 
 int AiPolicy::chooseCard(GameController& game, std::span<const int> enabledSlots) {
-    Level* level = game.getLevel();
-    Hand* hand = game.getPlayer(0)->hand.get();
-    Hand scratch;
-    scratch.setHand(hand);
-    if (game.getCurrentBid() != 16) scratch.applyRule(level->ledSuit);
-    const Card card = level->thinkCard(&scratch, 0);
-    const int slot = hand->getCardIndex(card);
+    const Card card = ComputerUser::chooseCard(game);
+    const int slot = game.getPlayer(0)->hand->getCardIndex(card);
     if (std::find(enabledSlots.begin(), enabledSlots.end(), slot) == enabledSlots.end()) {
         ENGINE_LOG_WARN(
             "sim: the strategy chose card{%d, %d} for seat 0, which it may not play; taking slot %d",
