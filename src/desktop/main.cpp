@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "desktop/desktop_log.h"
 #include "desktop/local_java_side.h"
 #include "engine/base/log.h"
 #include "engine/gfx/director.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line.seed) CommandLine::installSeededClock(*line.seed);
+    const DesktopLog log(false);
 
     LocalJavaSide java(LocalJavaSide::defaultOptions());
     engine::JavaBridge::setJavaSide(&java);

@@ -6,6 +6,7 @@
 #include "engine/gfx/label.h"
 #include "engine/gfx/platform_services.h"
 #include "engine/gfx/scene.h"
+#include "engine/platform/file_utils.h"
 #include "engine/platform/sound.h"
 #include "services/firebase.h"
 #include "services/game.h"
@@ -65,6 +66,8 @@ bool GameApp::applicationDidFinishLaunching() {
     // Without an audio device the game still runs, silently; the engine has logged why.
     engine::installPlatformServices();
     engine::Label::setFallbackFont(kLatinFallbackFont);
+    const auto& folders = engine::FileUtils::searchPaths();
+    ENGINE_LOG_INFO("GameApp: resources from %s", folders.empty() ? "(nowhere)" : folders.front().c_str());
 
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();

@@ -90,4 +90,23 @@ TEST(FileUtilsWritable, DefaultFollowsTheDataFolderOfTheUser) {
     if (saved) ::setenv("XDG_DATA_HOME", keep.c_str(), 1);
 }
 
+TEST(FileUtilsState, FollowsTheStateFolderOfTheUserAndIsCreated) {
+    TempFolder root;
+    const char* saved = std::getenv("XDG_STATE_HOME");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_STATE_HOME", (root.path() + "state").c_str(), 1);
+    const std::string path = FileUtils::getStatePath();
+    EXPECT_EQ(path, root.file("state/trix") + "/");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+    // A folder set by a test wins over the environment.
+    FileUtils::setStatePath(root.path() + "elsewhere");
+    EXPECT_EQ(FileUtils::getStatePath(), root.file("elsewhere") + "/");
+    FileUtils::setStatePath("");
+    if (saved) {
+        ::setenv("XDG_STATE_HOME", keep.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_STATE_HOME");
+    }
+}
+
 }  // namespace

@@ -65,9 +65,12 @@ void logWrite(LogLevel level, const char* format, ...) {
     if (sink()) {
         sink()(level, line);
     } else {
-        std::fprintf(stderr, "[trix %s] %.*s\n", levelName(level), static_cast<int>(line.size()),
-                     line.data());
+        writeLogToStandardError(level, line);
     }
+}
+
+void writeLogToStandardError(LogLevel level, std::string_view line) {
+    std::fprintf(stderr, "[trix %s] %.*s\n", levelName(level), static_cast<int>(line.size()), line.data());
 }
 
 }  // namespace engine

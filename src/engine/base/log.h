@@ -28,6 +28,8 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void setLogSink(LogSink sink);
 
 void logWrite(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Writes one line the way the default sink does ("[trix I] line"), for sinks that add a copy.
+void writeLogToStandardError(LogLevel level, std::string_view line);
 
 }  // namespace engine
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ std::string withTrailingSlash(std::string path) {
 struct Folders {
     std::vector<std::string> searchPaths = FileUtils::defaultSearchPaths();
     std::string writablePath;  // empty: the default
+    std::string statePath;     // empty: the default
 };
 
 Folders& folders() {
@@ -155,8 +157,20 @@ const std::vector<std::string>& FileUtils::searchPaths() {
 
 std::vector<std::string> FileUtils::defaultSearchPaths() {
     std::vector<std::string> paths;
+    // An installed program finds its own resources first, so that it never mixes them with those of
+    // a build tree that happens to exist on the same machine.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "trix";
+        if (std::filesystem::is_directory(installed, error))
+            paths.push_back(withTrailingSlash(installed.string()));
+    }
     for (const char* path : {TRIX_BUILD_ASSETS_DIR, TRIX_INSTALL_DATA_DIR}) {
-        if (path[0] != '\0') paths.push_back(withTrailingSlash(path));
+        if (path[0] != '\0' &&
+            std::find(paths.begin(), paths.end(), withTrailingSlash(path)) == paths.end()) {
+            paths.push_back(withTrailingSlash(path));
+        }
     }
     return paths;
 }
@@ -193,7 +207,22 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(std::string_
 }
 
 std::string FileUtils::getWritablePath() {
-    std::string path = folders().writablePath.empty() ? defaultWritablePath() : folders().writablePath;
+    return createdFolder(folders().writablePath.empty() ? defaultWritablePath() : folders().writablePath);
+}
+
+std::string FileUtils::getStatePath() {
+    if (!folders().statePath.empty()) return createdFolder(folders().statePath);
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return createdFolder(withTrailingSlash(state) + "trix/");
+    const char* home = std::getenv("HOME");
+    return createdFolder(withTrailingSlash(home && home[0] ? home : ".") + ".local/state/trix/");
+}
+
+void FileUtils::setStatePath(const std::string& path) {
+    folders().statePath = path.empty() ? std::string() : withTrailingSlash(path);
+}
+
+std::string FileUtils::createdFolder(std::string path) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     if (error) ENGINE_LOG_ERROR("FileUtils: cannot create %s: %s", path.c_str(), error.message().c_str());

@@ -23,7 +23,8 @@ class FileUtils {
     static void setSearchPaths(const std::vector<std::string>& paths);
     static void addSearchPath(const std::string& path);
     [[nodiscard]] static const std::vector<std::string>& searchPaths();
-    // The build tree's assets folder and the install prefix's share/trix/.
+    // share/trix/ beside the running program's bin/ when the program is installed (wherever its
+    // prefix is), else the build tree's assets folder; then the configured prefix's share/trix/.
     [[nodiscard]] static std::vector<std::string> defaultSearchPaths();
 
     // The first existing file under the search paths; an absolute path is taken as it is.
@@ -51,6 +52,15 @@ class FileUtils {
     static void setWritablePath(const std::string& path);
     // $XDG_DATA_HOME/trix/, else $HOME/.local/share/trix/.
     [[nodiscard]] static std::string defaultWritablePath();
+
+    // The state folder (the game in progress, the log) with a trailing '/', created when first asked
+    // for: $XDG_STATE_HOME/trix/, else $HOME/.local/state/trix/, unless set.
+    [[nodiscard]] static std::string getStatePath();
+    static void setStatePath(const std::string& path);
+
+  private:
+    // Creates the folder (logging a failure) and returns its path.
+    static std::string createdFolder(std::string path);
 };
 
 }  // namespace engine
