@@ -1,5 +1,7 @@
 #include "model/hand.h"
 
+#include <bit>
+
 #include "engine/base/log.h"
 #include "model/card_deck.h"
 
@@ -7,6 +9,8 @@ namespace {
 
 constexpr int kLowest = 2;
 constexpr int kHighest = 14;
+constexpr int kSuits = 4;
+constexpr int kCards = 52;
 
 bool isSlot(int slot) {
     return slot >= 0 && slot < Hand::kSlotCount;
@@ -14,14 +18,73 @@ bool isSlot(int slot) {
 bool isBlank(const Card& card) {
     return card.suit == kNoSuit;
 }
-bool holds(unsigned mask, int v) {
-    return v >= kLowest && v <= kHighest && (mask >> v & 1U) != 0;
+
+// Value sets as bit masks (bit v for value v); every set below lies within bits 2..14.
+constexpr unsigned valueBit(int v) {
+    return v >= kLowest && v <= kHighest ? 1U << v : 0U;
+}
+constexpr unsigned valuesAbove(int v) {
+    if (v < 0) return ~0U;
+    return v > kHighest ? 0U : ~0U << (v + 1);
+}
+constexpr unsigned valuesBelow(int v) {
+    if (v <= 0) return 0U;
+    return v > kHighest + 1 ? ~0U : (1U << v) - 1U;
+}
+// The card index of a playing card (the caller has checked it is one).
+std::size_t indexOfCard(const Card& card) {
+    return static_cast<std::size_t>(card.value - kLowest + 13 * suit_index(card.suit));
+}
+
+constexpr int lowestValue(unsigned values) {
+    return values == 0 ? 0 : std::countr_zero(values);
+}
+constexpr int highestValue(unsigned values) {
+    return values == 0 ? 0 : std::bit_width(values) - 1;
 }
 
 }  // namespace
 
 Hand::Hand() {
-    for (Card& card : cards) card = kBlankCard;
+    for (Card& card : cards_) card = kBlankCard;
+    for (std::int8_t& slot : slotOfCard_) slot = kNoSlot;
+}
+
+void Hand::index() {
+    for (std::uint16_t& values : values_) values = 0;
+    for (std::int8_t& slot : slotOfCard_) slot = kNoSlot;
+    int blanks = 0;
+    for (int k = 0; k < kSlotCount; ++k) {
+        Card& card = cards_[k];
+        if (!isBlank(card) && !is_playing_card(card)) {
+            ENGINE_LOG_WARN("Hand: (%d, %d) in slot %d is not a card, the slot is left blank", card.suit,
+                            card.value, k);
+            card = kBlankCard;
+        }
+        if (isBlank(card)) {
+            card = kBlankCard;
+            ++blanks;
+            continue;
+        }
+        const std::size_t cardIndex = indexOfCard(card);
+        if (slotOfCard_[cardIndex] != kNoSlot) {
+            ENGINE_LOG_WARN("Hand: (%d, %d) is held twice, slot %d is left blank", card.suit, card.value, k);
+            card = kBlankCard;
+            ++blanks;
+            continue;
+        }
+        slotOfCard_[cardIndex] = static_cast<std::int8_t>(k);
+        values_[suit_index(card.suit)] |= static_cast<std::uint16_t>(1U << card.value);
+    }
+    blanks_ = static_cast<std::int8_t>(blanks);
+}
+
+void Hand::blankSlot(int slot) {
+    const Card card = cards_[slot];
+    cards_[slot] = kBlankCard;
+    slotOfCard_[indexOfCard(card)] = kNoSlot;
+    values_[suit_index(card.suit)] &= static_cast<std::uint16_t>(~(1U << card.value));
+    ++blanks_;
 }
 
 void Hand::setHand(const CardDeck* deck, int start) {
@@ -30,7 +93,8 @@ void Hand::setHand(const CardDeck* deck, int start) {
         ENGINE_LOG_WARN("Hand::setHand: no deck or start %d outside 0..3, hand unchanged", start);
         return;
     }
-    for (int k = 0; k < kSlotCount; ++k) cards[k] = deck->cards[start + 4 * k];
+    for (int k = 0; k < kSlotCount; ++k) cards_[k] = deck->cards[start + 4 * k];
+    index();
 }
 
 void Hand::setHand(const Hand* other) {
@@ -38,28 +102,51 @@ void Hand::setHand(const Hand* other) {
         ENGINE_LOG_WARN("Hand::setHand: no hand to copy, hand unchanged");
         return;
     }
-    if (other == this) return;
-    for (int k = 0; k < kSlotCount; ++k) cards[k] = other->cards[k];
+    if (other != this) *this = *other;
 }
 
+bool Hand::setCards(std::span<const Card> cards) {
+    if (cards.size() > static_cast<std::size_t>(kSlotCount)) {
+        ENGINE_LOG_WARN("Hand::setCards: %zu cards do not fit in 13 slots, hand unchanged", cards.size());
+        return false;
+    }
+    bool given[kCards] = {};
+    for (const Card& card : cards) {
+        if (isBlank(card)) continue;
+        if (!is_playing_card(card) || given[indexOfCard(card)]) {
+            ENGINE_LOG_WARN("Hand::setCards: (%d, %d) is not a card or is given twice, hand unchanged",
+                            card.suit, card.value);
+            return false;
+        }
+        given[indexOfCard(card)] = true;
+    }
+    for (int k = 0; k < kSlotCount; ++k)
+        cards_[k] =
+            static_cast<std::size_t>(k) < cards.size() ? cards[static_cast<std::size_t>(k)] : kBlankCard;
+    index();
+    return true;
+}
+
+// The order a bubble sort on the sort key gives (blanks first, then Hearts, Clubs, Diamonds, Spades,
+// each ascending), written straight from the value sets: the keys of distinct cards differ.
 void Hand::organizeHand() {
     ENGINE_LOG_DEBUG("Call Hand::organizeHand()");
-    bool exchanged = true;
-    while (exchanged) {
-        exchanged = false;
-        for (int k = 0; k + 1 < kSlotCount; ++k) {
-            if (calc_card_value(cards[k + 1]) < calc_card_value(cards[k])) {
-                swap_card(cards[k], cards[k + 1]);
-                exchanged = true;
-            }
+    int k = 0;
+    for (; k < blanks_; ++k) cards_[k] = kBlankCard;
+    for (int suit = 0; suit < kSuits; ++suit) {
+        for (unsigned values = values_[suit]; values != 0; values &= values - 1) {
+            const int v = std::countr_zero(values);
+            cards_[k] = Card{get_suit(suit), v};
+            slotOfCard_[v - kLowest + 13 * suit] = static_cast<std::int8_t>(k);
+            ++k;
         }
     }
 }
 
 void Hand::applyRule(Suit led) {
     if (led == kNoSuit || !hasSuit(led)) return;
-    for (Card& card : cards) {
-        if (card.suit != led) card = kBlankCard;
+    for (int k = 0; k < kSlotCount; ++k) {
+        if (!isBlank(cards_[k]) && cards_[k].suit != led) blankSlot(k);
     }
 }
 
@@ -69,25 +156,27 @@ int Hand::removeCard(Suit s, int v) {
         ENGINE_LOG_WARN("Hand::removeCard: card (%d, %d) is not in the hand, hand unchanged", s, v);
         return -1;
     }
-    cards[slot] = kBlankCard;
+    blankSlot(slot);
     return slot;
 }
 
 Suit Hand::cardSuit(int slot) const {
-    return isSlot(slot) ? cards[slot].suit : kNoSuit;
+    return isSlot(slot) ? cards_[slot].suit : kNoSuit;
 }
 
 int Hand::cardValue(int slot) const {
-    return isSlot(slot) && !isBlank(cards[slot]) ? cards[slot].value : 0;
+    return isSlot(slot) ? cards_[slot].value : 0;
 }
 
 int Hand::cardIndex(int slot) const {
-    return isSlot(slot) ? get_card_index(cards[slot]) : -1;
+    return isSlot(slot) ? get_card_index(cards_[slot]) : -1;
 }
 
 int Hand::findCard(Suit s, int v) const {
+    if (is_playing_card(Card{s, v})) return slotOfCard_[indexOfCard(Card{s, v})];
+    if (s != kNoSuit || v != 0 || blanks_ == 0) return -1;
     for (int k = 0; k < kSlotCount; ++k) {
-        if (cards[k].suit == s && cards[k].value == v) return k;
+        if (isBlank(cards_[k])) return k;
     }
     return -1;
 }
@@ -96,49 +185,33 @@ int Hand::getCardIndex(Card card) const {
     return findCard(card.suit, card.value);
 }
 
+unsigned Hand::valuesHeld(Suit s) const {
+    const int suit = suit_index(s);
+    return suit < kSuits ? values_[suit] : 0U;
+}
+
 bool Hand::hasSuit(Suit s) const {
-    for (const Card& card : cards) {
-        if (card.suit == s) return true;
-    }
-    return false;
+    return s == kNoSuit ? blanks_ > 0 : valuesHeld(s) != 0;
 }
 
 int Hand::countSuit(Suit s) const {
-    int n = 0;
-    for (const Card& card : cards) n += card.suit == s ? 1 : 0;
-    return n;
-}
-
-unsigned Hand::valuesHeld(Suit s) const {
-    unsigned mask = 0;
-    for (const Card& card : cards) {
-        if (card.suit == s && card.value >= kLowest && card.value <= kHighest) mask |= 1U << card.value;
-    }
-    return mask;
+    return s == kNoSuit ? blanks_ : std::popcount(valuesHeld(s));
 }
 
 int Hand::highestCard(Suit s) const {
-    return lowCard(s, kHighest + 1);
+    return highestValue(valuesHeld(s));
 }
 
 int Hand::lowestCard(Suit s) const {
-    return highCard(s, kLowest - 1);
+    return lowestValue(valuesHeld(s));
 }
 
 int Hand::highCard(Suit s, int v) const {
-    const unsigned mask = valuesHeld(s);
-    for (int w = v + 1; w <= kHighest; ++w) {
-        if (holds(mask, w)) return w;
-    }
-    return 0;
+    return lowestValue(valuesHeld(s) & valuesAbove(v));
 }
 
 int Hand::lowCard(Suit s, int v) const {
-    const unsigned mask = valuesHeld(s);
-    for (int w = v - 1; w >= kLowest; --w) {
-        if (holds(mask, w)) return w;
-    }
-    return 0;
+    return highestValue(valuesHeld(s) & valuesBelow(v));
 }
 
 int Hand::nearestCard(Suit s, int v) const {
@@ -147,66 +220,51 @@ int Hand::nearestCard(Suit s, int v) const {
 }
 
 int Hand::highCardExcept(Suit s, int v, int x) const {
-    const unsigned mask = valuesHeld(s);
-    for (int w = v + 1; w <= kHighest; ++w) {
-        if (w != x && holds(mask, w)) return w;
-    }
-    return x;
+    const unsigned values = valuesHeld(s) & valuesAbove(v) & ~valueBit(x);
+    return values != 0 ? lowestValue(values) : x;
 }
 
 int Hand::lowCardExcept(Suit s, int v, int x) const {
-    const unsigned mask = valuesHeld(s);
-    for (int w = v - 1; w >= kLowest; --w) {
-        if (w != x && holds(mask, w)) return w;
-    }
-    return 0;
+    return highestValue(valuesHeld(s) & valuesBelow(v) & ~valueBit(x));
 }
 
 int Hand::highestCardExcept(Suit s, int x) const {
-    const unsigned mask = valuesHeld(s);
-    for (int w = kHighest; w >= kLowest; --w) {
-        if (w != x && holds(mask, w)) return w;
-    }
-    return x;
+    const unsigned values = valuesHeld(s) & ~valueBit(x);
+    return values != 0 ? highestValue(values) : x;
 }
 
 bool Hand::hasConsecutiveCard(Suit s, int v) const {
-    const unsigned mask = valuesHeld(s);
-    return holds(mask, v - 1) || holds(mask, v + 1);
+    return (valuesHeld(s) & (valueBit(v - 1) | valueBit(v + 1))) != 0;
+}
+
+int Hand::countValues(unsigned values) const {
+    int n = 0;
+    for (const std::uint16_t held : values_) n += std::popcount(held & values);
+    return n;
 }
 
 int Hand::countLow(int v) const {
-    int n = 0;
-    for (const Card& card : cards) n += !isBlank(card) && card.value <= v ? 1 : 0;
-    return n;
+    return countValues(valuesBelow(v + 1));
 }
 
 int Hand::countHigh(int v) const {
-    int n = 0;
-    for (const Card& card : cards) n += !isBlank(card) && card.value >= v ? 1 : 0;
-    return n;
+    return countValues(valuesAbove(v - 1));
 }
 
 int Hand::countEqual(int v) const {
-    int n = 0;
-    for (const Card& card : cards) n += !isBlank(card) && card.value == v ? 1 : 0;
-    return n;
+    return countValues(valueBit(v));
 }
 
 bool Hand::highestCardOfAll(Suit* s, int* v) const {
-    int best = -1;
-    for (int k = 0; k < kSlotCount; ++k) {
-        if (!isBlank(cards[k]) && (best < 0 || cards[k].value > cards[best].value)) best = k;
+    const unsigned any = values_[0] | values_[1] | values_[2] | values_[3];
+    if (any == 0) return false;
+    const int value = highestValue(any);
+    int bestSlot = kSlotCount;
+    for (int suit = 0; suit < kSuits; ++suit) {
+        const int slot = slotOfCard_[value - kLowest + 13 * suit];
+        if (slot != kNoSlot && slot < bestSlot) bestSlot = slot;
     }
-    if (best < 0) return false;
-    if (s != nullptr) *s = cards[best].suit;
-    if (v != nullptr) *v = cards[best].value;
-    return true;
-}
-
-bool Hand::empty() const {
-    for (const Card& card : cards) {
-        if (!isBlank(card)) return false;
-    }
+    if (s != nullptr) *s = cards_[bestSlot].suit;
+    if (v != nullptr) *v = value;
     return true;
 }

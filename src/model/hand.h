@@ -2,10 +2,17 @@
 // The 13 card slots of one seat (or the controller's scratch copy reduced to the legal cards).
 //
 // After the deal and organizeHand() the slots are in sort-key order: Hearts, Clubs, Diamonds,
-// Spades, each from 2 up to the Ace. Playing a card blanks its slot and nothing moves, so every
-// search below walks the slots in order and the first card in hand order wins every tie; the
-// computer players rely on that. Values are card values 2..14; the "none" results are documented
-// per query and are part of the contract.
+// Spades, each from 2 up to the Ace. Playing a card blanks its slot and nothing moves, so the
+// first card in hand order wins every tie; the computer players rely on that. Values are card
+// values 2..14; the "none" results are documented per query and are part of the contract.
+//
+// Beside the slots the hand keeps, for each suit, a bit set of the values it holds and, for each
+// card, the slot holding it, so every query the strategies make is a few bit operations instead
+// of a walk over the slots. A hand never holds the same card twice. It is a plain value: copying
+// one is a copy of a few hundred bytes.
+
+#include <cstdint>
+#include <span>
 
 #include "model/card.h"
 
@@ -17,10 +24,15 @@ class Hand {
 
     Hand();
     virtual ~Hand() = default;
+    Hand(const Hand&) = default;
+    Hand& operator=(const Hand&) = default;
 
     // Slot k receives the deck's card at position start + 4k (start is the seat, 0..3).
     void setHand(const CardDeck* deck, int start);
     void setHand(const Hand* other);
+    // Slot k receives cards[k], blanks after. Refused with a log line, the hand unchanged, for more
+    // than 13 cards, a card that is neither a playing card nor a blank, or a card given twice.
+    bool setCards(std::span<const Card> cards);
     void organizeHand();
     // Keeps only the cards of the led suit when the hand holds any; kNoSuit (nobody led) keeps all.
     void applyRule(Suit led);
@@ -33,6 +45,8 @@ class Hand {
     [[nodiscard]] int cardIndex(int slot) const;      // -1 for a blank
     [[nodiscard]] int findCard(Suit s, int v) const;  // first slot holding (s, v); -1 when none
     [[nodiscard]] int getCardIndex(Card card) const;  // a slot, like findCard; -1 when none
+    // The 13 slots in order, blanks included.
+    [[nodiscard]] std::span<const Card, kSlotCount> slots() const { return cards_; }
 
     [[nodiscard]] bool hasSuit(Suit s) const;
     [[nodiscard]] int countSuit(Suit s) const;
@@ -45,17 +59,27 @@ class Hand {
     [[nodiscard]] int lowCardExcept(Suit s, int v, int x) const;   // as lowCard, never x; 0 when none
     [[nodiscard]] int highestCardExcept(Suit s, int x) const;      // highest other than x; x when none
     [[nodiscard]] bool hasConsecutiveCard(Suit s, int v) const;    // holds (s, v-1) or (s, v+1)
+    // Bit v set for every value v of suit s held (bits 2..14); 0 for anything but the four suits.
+    [[nodiscard]] unsigned valuesHeld(Suit s) const;
 
     [[nodiscard]] int countLow(int v) const;    // cards with value <= v
     [[nodiscard]] int countHigh(int v) const;   // cards with value >= v
     [[nodiscard]] int countEqual(int v) const;  // cards with value == v
     // The highest value in the hand, first in hand order on ties; false and nothing written when empty.
     bool highestCardOfAll(Suit* s, int* v) const;
-    [[nodiscard]] bool empty() const;
-
-    Card cards[kSlotCount];
+    [[nodiscard]] bool empty() const { return blanks_ == kSlotCount; }
 
   private:
-    // Bit (value) set for every value of suit s held: one walk answers all the value searches.
-    [[nodiscard]] unsigned valuesHeld(Suit s) const;
+    static constexpr int kNoSlot = -1;
+
+    // Recomputes the value sets, the card-to-slot table and the blank count from the slots.
+    void index();
+    void blankSlot(int slot);
+    // Values held in any suit, for the whole-hand counts.
+    [[nodiscard]] int countValues(unsigned values) const;
+
+    Card cards_[kSlotCount];
+    std::uint16_t values_[4] = {};     // by suit index: bit v for value v held
+    std::int8_t slotOfCard_[52];       // by card index: its slot, or kNoSlot
+    std::int8_t blanks_ = kSlotCount;  // number of blank slots
 };

@@ -9,6 +9,14 @@ constexpr int kSuitSize = 13;
 constexpr int kAce = 14;
 constexpr int kTwo = 2;
 
+// Bit w set for every value w from `from` to `to`, within 2..14.
+constexpr unsigned valuesBetween(int from, int to) {
+    if (from < kTwo) from = kTwo;
+    if (to > kAce) to = kAce;
+    if (from > to) return 0U;
+    return ((2U << to) - 1U) & ~((1U << from) - 1U);
+}
+
 }  // namespace
 
 MainTable::MainTable() {
@@ -33,6 +41,10 @@ void MainTable::nextTrick() {
     if (trickLength != kTrickSize) {
         ENGINE_LOG_WARN("MainTable::nextTrick: the trick holds %d cards, not closed", trickLength);
         return;
+    }
+    for (int p = 0; p < kTrickSize; ++p) {
+        const Card& card = tableCards[trickBase + p];
+        closed_[suit_index(card.suit)] |= 1U << card.value;
     }
     trickBase += kTrickSize;
     trickLength = 0;
@@ -116,27 +128,18 @@ bool MainTable::isTeamHighest(Suit s) const {
 }
 
 unsigned MainTable::closedValues(Suit s) const {
-    unsigned mask = 0;
-    for (int i = 0; i < trickBase; ++i) {
-        if (tableCards[i].suit == s) mask |= 1U << tableCards[i].value;
-    }
-    return mask;
+    const int suit = suit_index(s);
+    return suit < 4 ? closed_[suit] : 0U;
 }
 
 bool MainTable::isHighestCard(Suit s, int v) const {
     if (v > kAce - 1) return true;
-    const unsigned played = closedValues(s);
-    for (int w = kAce; w > v && w >= kTwo; --w) {
-        if ((played >> w & 1U) == 0) return false;
-    }
-    return true;
+    const unsigned above = valuesBetween(v + 1, kAce);
+    return (closedValues(s) & above) == above;
 }
 
 bool MainTable::isLowestCard(Suit s, int v) const {
     if (v < kTwo + 1) return true;
-    const unsigned played = closedValues(s);
-    for (int w = kTwo; w < v && w <= kAce; ++w) {
-        if ((played >> w & 1U) == 0) return false;
-    }
-    return true;
+    const unsigned below = valuesBetween(kTwo, v - 1);
+    return (closedValues(s) & below) == below;
 }

@@ -46,4 +46,7 @@ class MainTable : public Table {
   private:
     // Bit (value) set for every value of s lying in a closed trick.
     [[nodiscard]] unsigned closedValues(Suit s) const;
+
+    // By suit index, the values of the closed tricks, brought up to date as each trick closes.
+    unsigned closed_[4] = {};
 };

@@ -16,6 +16,9 @@ void TrixTable::addCardPlayed(Suit s, int v) {
         return;
     }
     tableCards[cardCount++] = Card{s, v};
+    const int suit = suit_index(s);
+    if (low_[suit] == 0 || v < low_[suit]) low_[suit] = v;
+    if (v > high_[suit]) high_[suit] = v;
 }
 
 bool TrixTable::isAllPlayed() const {
@@ -23,17 +26,11 @@ bool TrixTable::isAllPlayed() const {
 }
 
 int TrixTable::minCard(Suit s) const {
-    int lowest = 15;
-    for (int i = 0; i < cardCount; ++i) {
-        if (tableCards[i].suit == s && tableCards[i].value < lowest) lowest = tableCards[i].value;
-    }
-    return lowest == 15 ? -1 : lowest;
+    const int suit = suit_index(s);
+    return suit < 4 && low_[suit] != 0 ? low_[suit] : -1;
 }
 
 int TrixTable::maxCard(Suit s) const {
-    int highest = 1;
-    for (int i = 0; i < cardCount; ++i) {
-        if (tableCards[i].suit == s && tableCards[i].value > highest) highest = tableCards[i].value;
-    }
-    return highest == 1 ? -1 : highest;
+    const int suit = suit_index(s);
+    return suit < 4 && high_[suit] != 0 ? high_[suit] : -1;
 }

@@ -68,8 +68,7 @@ class DealDriver {
     void deal(const DealHands& hands) {
         for (int s = 0; s < 4; ++s) {
             Hand& hand = *seats_[s]->hand;
-            for (int k = 0; k < 13; ++k)
-                hand.cards[k] = k < static_cast<int>(hands[s].size()) ? hands[s][k] : kBlankCard;
+            if (!hand.setCards(hands[s])) ADD_FAILURE() << "seat " << s << " is dealt a card twice";
             hand.organizeHand();
         }
     }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <vector>
+
 #include "model/card_deck.h"
 #include "support/cards.h"
 #include "support/log_capture.h"
@@ -113,12 +117,14 @@ TEST(HandTest, RemovingACardNotHeldLogsAndChangesNothing) {
 }
 
 TEST(HandTest, SlotAccessAndSearches) {
-    const Hand hand = handFrom("2H -- KD QS QS");
+    const Hand hand = handFrom("2H -- KD QS");
     EXPECT_EQ(hand.cardSuit(2), kDiamonds);
     EXPECT_EQ(hand.cardValue(2), 13);
     EXPECT_EQ(hand.cardIndex(2), 37);
     EXPECT_EQ(hand.cardIndex(1), -1);
-    EXPECT_EQ(hand.findCard(kSpades, 12), 3) << "first slot wins";
+    EXPECT_EQ(hand.findCard(kSpades, 12), 3);
+    EXPECT_EQ(hand.findCard(kNoSuit, 0), 1) << "the first blank slot";
+    EXPECT_EQ(hand.findCard(kSpades, 15), -1);
     EXPECT_EQ(hand.getCardIndex(cardFrom("QS")), 3);
     EXPECT_EQ(hand.getCardIndex(cardFrom("QH")), -1);
     EXPECT_EQ(hand.findCard(kDiamonds, 12), -1);
@@ -240,6 +246,147 @@ TEST(HandTest, HighestOfAllOnAnEmptyHandWritesNothing) {
 TEST(HandTest, EmptyOnlyWhenEverySlotIsBlank) {
     EXPECT_TRUE(handFrom("").empty());
     EXPECT_FALSE(handFrom("-- -- -- -- -- -- -- -- -- -- -- -- AS").empty());
+}
+
+TEST(HandTest, SetCardsRefusesWhatAHandCannotHold) {
+    Hand hand = handFrom("2H 7H KD");
+    const std::vector<std::vector<Card>> bad = {
+        cardsFrom("QS 4C QS"),                                   // a card twice
+        {Card{kHearts, 1}},                                      // not a value
+        {Card{3, 7}},                                            // not a suit
+        cardsFrom("2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH AH 2S"),  // fourteen
+    };
+    for (const auto& cards : bad) {
+        LogCapture log;
+        EXPECT_FALSE(hand.setCards(cards));
+        EXPECT_EQ(log.countAt(engine::LogLevel::Warn), 1);
+        EXPECT_EQ(toString(hand), "2H 7H KD -- -- -- -- -- -- -- -- -- --");
+        EXPECT_EQ(hand.findCard(kDiamonds, 13), 2);
+    }
+}
+
+// The queries as the slots define them, one walk per question: what the hand's value sets must answer.
+struct SlotWalk {
+    std::vector<Card> slots;
+
+    [[nodiscard]] bool holds(Suit s, int v) const {
+        return std::any_of(slots.begin(), slots.end(),
+                           [&](const Card& c) { return c.suit != kNoSuit && c.suit == s && c.value == v; });
+    }
+    [[nodiscard]] int find(Suit s, int v) const {
+        for (std::size_t k = 0; k < slots.size(); ++k) {
+            if (slots[k].suit == s && slots[k].value == v) return static_cast<int>(k);
+        }
+        return -1;
+    }
+    [[nodiscard]] int count(Suit s) const {
+        return static_cast<int>(
+            std::count_if(slots.begin(), slots.end(), [&](const Card& c) { return c.suit == s; }));
+    }
+    [[nodiscard]] int high(Suit s, int v, int x, int none) const {
+        for (int w = v + 1; w <= 14; ++w) {
+            if (w >= 2 && w != x && holds(s, w)) return w;
+        }
+        return none;
+    }
+    [[nodiscard]] int low(Suit s, int v, int x, int none) const {
+        for (int w = v - 1; w >= 2; --w) {
+            if (w <= 14 && w != x && holds(s, w)) return w;
+        }
+        return none;
+    }
+    template <class Pred>
+    [[nodiscard]] int countValues(Pred pred) const {
+        return static_cast<int>(std::count_if(
+            slots.begin(), slots.end(), [&](const Card& c) { return c.suit != kNoSuit && pred(c.value); }));
+    }
+};
+
+// Random hands, some sorted, some with blanks, some reduced by the legal-card filter, each asked every
+// query for every suit and every value from below the 2 to above the Ace.
+TEST(HandTest, EveryQueryAgreesWithAWalkOverTheSlots) {
+    std::mt19937 rng(2024);
+    std::vector<Card> deck;
+    for (int i = 0; i < 52; ++i) deck.push_back(Card{get_suit(i / 13), i % 13 + 2});
+    for (int round = 0; round < 300; ++round) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        std::vector<Card> cards(deck.begin(), deck.begin() + 13);
+        Hand hand;
+        ASSERT_TRUE(hand.setCards(cards));
+        if (round % 3 == 0) hand.organizeHand();
+        const int removals = static_cast<int>(rng() % 13);
+        for (int k = 0; k < removals; ++k) {
+            const int slot = static_cast<int>(rng() % 13);
+            if (hand.cardSuit(slot) != kNoSuit) hand.removeCard(hand.cardSuit(slot), hand.cardValue(slot));
+        }
+        if (round % 5 == 0) hand.applyRule(get_suit(static_cast<int>(rng() % 4)));
+        if (round % 7 == 0) hand.organizeHand();
+        const SlotWalk walk{std::vector<Card>(hand.slots().begin(), hand.slots().end())};
+        SCOPED_TRACE(toString(hand));
+        for (const Suit s : {kHearts, kClubs, kDiamonds, kSpades, kNoSuit}) {
+            EXPECT_EQ(hand.hasSuit(s), walk.count(s) > 0);
+            EXPECT_EQ(hand.countSuit(s), walk.count(s));
+            EXPECT_EQ(hand.highestCard(s), walk.low(s, 15, -1, 0));
+            EXPECT_EQ(hand.lowestCard(s), walk.high(s, 1, -1, 0));
+            for (int v = -1; v <= 16; ++v) {
+                EXPECT_EQ(hand.findCard(s, v), walk.find(s, v)) << s << " " << v;
+                EXPECT_EQ(hand.highCard(s, v), walk.high(s, v, -1, 0)) << s << " " << v;
+                EXPECT_EQ(hand.lowCard(s, v), walk.low(s, v, -1, 0)) << s << " " << v;
+                EXPECT_EQ(hand.hasConsecutiveCard(s, v), walk.holds(s, v - 1) || walk.holds(s, v + 1));
+                for (const int x : {2, 9, 12, 14}) {
+                    EXPECT_EQ(hand.highCardExcept(s, v, x), walk.high(s, v, x, x))
+                        << s << " " << v << " " << x;
+                    EXPECT_EQ(hand.lowCardExcept(s, v, x), walk.low(s, v, x, 0)) << s << " " << v << " " << x;
+                }
+            }
+            for (int x = 1; x <= 15; ++x) EXPECT_EQ(hand.highestCardExcept(s, x), walk.low(s, 15, x, x));
+        }
+        for (int v = 0; v <= 15; ++v) {
+            EXPECT_EQ(hand.countLow(v), walk.countValues([v](int w) { return w <= v; }));
+            EXPECT_EQ(hand.countHigh(v), walk.countValues([v](int w) { return w >= v; }));
+            EXPECT_EQ(hand.countEqual(v), walk.countValues([v](int w) { return w == v; }));
+        }
+        EXPECT_EQ(hand.empty(), walk.count(kNoSuit) == 13);
+        Suit s = kNoSuit;
+        int v = 1;
+        const bool any = hand.highestCardOfAll(&s, &v);
+        int best = -1;
+        for (std::size_t k = 0; k < walk.slots.size(); ++k) {
+            if (walk.slots[k].suit != kNoSuit &&
+                (best < 0 || walk.slots[k].value > walk.slots[static_cast<std::size_t>(best)].value))
+                best = static_cast<int>(k);
+        }
+        ASSERT_EQ(any, best >= 0);
+        if (any) {
+            EXPECT_EQ(toString(Card{s, v}), toString(walk.slots[static_cast<std::size_t>(best)]));
+        }
+    }
+}
+
+// organizeHand gives what the sort on the sort key gives: blanks first, then by key; slot
+// queries follow the cards to their new slots.
+TEST(HandTest, OrganizeGivesTheSortKeyOrderAndTheCardsTheirNewSlots) {
+    std::mt19937 rng(7);
+    std::vector<Card> deck;
+    for (int i = 0; i < 52; ++i) deck.push_back(Card{get_suit(i / 13), i % 13 + 2});
+    for (int round = 0; round < 200; ++round) {
+        std::shuffle(deck.begin(), deck.end(), rng);
+        std::vector<Card> cards(deck.begin(), deck.begin() + 13);
+        for (int k = 0; k < round % 6; ++k) cards[rng() % 13] = kBlankCard;
+        Hand hand;
+        ASSERT_TRUE(hand.setCards(cards));
+        hand.organizeHand();
+        std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) {
+            return calc_card_value(a) < calc_card_value(b);
+        });
+        for (int k = 0; k < 13; ++k) {
+            ASSERT_EQ(toString(hand.slots()[static_cast<std::size_t>(k)]),
+                      toString(cards[static_cast<std::size_t>(k)]));
+            if (cards[static_cast<std::size_t>(k)].suit != kNoSuit) {
+                EXPECT_EQ(hand.getCardIndex(cards[static_cast<std::size_t>(k)]), k);
+            }
+        }
+    }
 }
 
 }  // namespace

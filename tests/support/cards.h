@@ -60,12 +60,7 @@ inline std::vector<Card> cardsFrom(std::string_view text) {
 
 // Fills the slots of an existing hand in the given order, blanks after.
 inline void fillHand(Hand& hand, const std::vector<Card>& cards) {
-    if (cards.size() > static_cast<std::size_t>(Hand::kSlotCount)) {
-        ADD_FAILURE() << "a hand has 13 slots, not " << cards.size();
-    }
-    for (std::size_t k = 0; k < static_cast<std::size_t>(Hand::kSlotCount); ++k) {
-        hand.cards[k] = k < cards.size() ? cards[k] : kBlankCard;
-    }
+    if (!hand.setCards(cards)) ADD_FAILURE() << "a hand has 13 slots, for distinct cards and blanks";
 }
 
 // The same from notation, e.g. for a Player's hand: fillHand(*player.hand, "2H 7H KD").
@@ -120,7 +115,7 @@ inline std::string toString(const std::vector<Card>& cards) {
 
 // All 13 slots, blanks included.
 inline std::string toString(const Hand& hand) {
-    return toString(std::vector<Card>(std::begin(hand.cards), std::end(hand.cards)));
+    return toString(std::vector<Card>(hand.slots().begin(), hand.slots().end()));
 }
 
 // Lets GoogleTest print cards in notation in failure messages.
