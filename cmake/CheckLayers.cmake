@@ -9,6 +9,7 @@ endif()
 
 # The layers each layer may include (itself included). A layer may skip floors downward, never go
 # up or sideways.
+set(_cli cli)
 set(_base engine/base)
 set(_platform ${_base} engine/platform)
 set(_gfx ${_platform} engine/gfx)
@@ -18,10 +19,11 @@ set(_flow ${_ai} flow)
 set(_record ${_flow} record)
 set(_services ${_platform} ${_record} services)
 set(_table ${_services} engine/gfx table)
-set(_shell ${_table} shell)
+set(_shell ${_table} cli shell)
 set(_programs ${_shell} desktop jni)
-set(_sim ${_record} sim)
+set(_sim ${_record} cli sim)
 
+set(allowed_cli ${_cli})
 set(allowed_engine/base ${_base})
 set(allowed_engine/platform ${_platform})
 set(allowed_engine/gfx ${_gfx})
@@ -36,7 +38,7 @@ set(allowed_desktop ${_programs})
 set(allowed_jni ${_programs})
 set(allowed_sim ${_sim})
 
-set(_layers engine/base engine/platform engine/gfx model ai flow record services table shell desktop jni)
+set(_layers cli engine/base engine/platform engine/gfx model ai flow record services table shell desktop jni)
 set(_violations 0)
 set(_checked 0)
 

@@ -19,19 +19,8 @@
 
 int main(int argc, char** argv) {
     const auto launched = std::chrono::steady_clock::now();
-    const CommandLine line = CommandLine::parse(std::vector<std::string>(argv + 1, argv + argc));
-    if (!line.error.empty()) {
-        std::fputs(line.error.c_str(), stderr);
-        return CommandLine::kUsageStatus;
-    }
-    if (line.help) {
-        std::fputs(CommandLine::usage().c_str(), stdout);
-        return 0;
-    }
-    if (line.version) {
-        std::fputs(CommandLine::versionText(TRIX_VERSION).c_str(), stdout);
-        return 0;
-    }
+    const CommandLine line = CommandLine::parse({argv + 1, argv + argc}, TRIX_VERSION);
+    if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
     if (line.seed) CommandLine::installSeededClock(*line.seed);
     const DesktopLog log(false);
 

@@ -11,8 +11,10 @@
 //   deck.shuffle();
 //   CardDeck::setClock({});                                      // back to std::time(nullptr)
 
+#include <cstdint>
 #include <ctime>
 #include <functional>
+#include <limits>
 
 #include "model/card.h"
 
@@ -21,6 +23,9 @@ using ShuffleClock = std::function<std::time_t()>;
 class CardDeck {
   public:
     static constexpr int kCardCount = 52;
+    // shuffle() seeds srand, which takes an unsigned int: the clock values from 0 to kLargestSeed
+    // are every shuffle there is, and the largest seed the programs accept.
+    static constexpr std::int64_t kLargestSeed = std::numeric_limits<unsigned>::max();
 
     CardDeck();
     virtual ~CardDeck() = default;

@@ -3,32 +3,28 @@
 // gives the shuffle's clock a fixed start so that a game can be replayed deal for deal, and
 // --frames N (also --frames=N), which quits after N drawn frames (start-up timing, scripted runs).
 //
-//   const CommandLine line = CommandLine::parse({argv + 1, argv + argc});
-//   if (!line.error.empty()) { std::fprintf(stderr, "%s", line.error.c_str()); return
-//   CommandLine::kUsageStatus; }
+//   const CommandLine line = CommandLine::parse({argv + 1, argv + argc}, TRIX_VERSION);
+//   if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
 
 #include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/option_parser.h"
+
 class CommandLine {
   public:
-    // The exit status for a bad command line.
-    static constexpr int kUsageStatus = 2;
-
-    bool help = false;
-    bool version = false;
+    // From 0 to CardDeck::kLargestSeed, so that the n-th deal's seed S + n stays far inside time_t.
     std::optional<std::time_t> seed;
     // Quit after this many drawn frames (at least 1); unset: run until the player quits.
     std::optional<long> frames;
-    // Empty when the line is good; otherwise the message for standard error, ending in a newline.
-    std::string error;
+    // Outcome::Run when the game is to start; else the help, the version or the usage error to answer.
+    cli::ParseResult result;
 
-    // The arguments after the program's name.
-    [[nodiscard]] static CommandLine parse(const std::vector<std::string>& arguments);
-    [[nodiscard]] static std::string usage();
-    [[nodiscard]] static std::string versionText(const std::string& version);
+    // The arguments after the program's name; `version` is what --version reports.
+    [[nodiscard]] static CommandLine parse(const std::vector<std::string>& arguments,
+                                           const std::string& version);
 
     // From now on the n-th shuffle (from 0) reads the clock as seed + n.
     static void installSeededClock(std::time_t seed);

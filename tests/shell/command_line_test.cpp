@@ -9,32 +9,33 @@
 
 namespace {
 
+CommandLine parse(const std::vector<std::string>& arguments) {
+    return CommandLine::parse(arguments, "1.0.0");
+}
+
 TEST(CommandLineTest, ReadsTheGoodLines) {
     struct Case {
         std::vector<std::string> arguments;
-        bool help;
-        bool version;
         std::optional<std::time_t> seed;
+        std::optional<long> frames;
     };
     const Case cases[] = {
-        {{}, false, false, std::nullopt},
-        {{"--help"}, true, false, std::nullopt},
-        {{"--version"}, false, true, std::nullopt},
-        {{"--seed", "42"}, false, false, 42},
-        {{"--seed=1700000000"}, false, false, 1700000000},
-        {{"--seed", "-5", "--help"}, true, false, -5},
-        {{"--frames", "3", "--seed", "9"}, false, false, 9},
+        {{}, std::nullopt, std::nullopt},
+        {{"--seed", "42"}, 42, std::nullopt},
+        {{"--seed=1700000000"}, 1700000000, std::nullopt},
+        {{"--seed", "0"}, 0, std::nullopt},
+        {{"--seed", "4294967295"}, 4294967295, std::nullopt},
+        {{"--frames", "3", "--seed", "9"}, 9, 3},
+        {{"--frames", "120"}, std::nullopt, 120},
+        {{"--frames=1"}, std::nullopt, 1},
+        {{"--frames=100000000"}, std::nullopt, 100000000},
     };
     for (const Case& c : cases) {
-        const CommandLine line = CommandLine::parse(c.arguments);
-        EXPECT_TRUE(line.error.empty()) << line.error;
-        EXPECT_EQ(line.help, c.help);
-        EXPECT_EQ(line.version, c.version);
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
         EXPECT_EQ(line.seed, c.seed);
+        EXPECT_EQ(line.frames, c.frames);
     }
-    EXPECT_EQ(CommandLine::parse({}).frames, std::nullopt);
-    EXPECT_EQ(CommandLine::parse({"--frames", "120"}).frames, 120);
-    EXPECT_EQ(CommandLine::parse({"--frames=1"}).frames, 1);
 }
 
 TEST(CommandLineTest, BadLinesSayWhatIsWrongAndPointToTheHelp) {
@@ -44,32 +45,45 @@ TEST(CommandLineTest, BadLinesSayWhatIsWrongAndPointToTheHelp) {
     };
     const Case cases[] = {
         {{"--speed"}, "trix: unrecognized option '--speed'\n"},
-        {{"-x"}, "trix: unrecognized option '-x'\n"},
+        {{"-x"}, "trix: invalid option -- 'x'\n"},
         {{"--seed"}, "trix: option '--seed' requires an argument\n"},
-        {{"--seed", "abc"}, "trix: invalid seed 'abc': expected a whole number\n"},
-        {{"--seed=12x"}, "trix: invalid seed '12x': expected a whole number\n"},
-        {{"--seed="}, "trix: invalid seed '': expected a whole number\n"},
-        {{"--seed", "99999999999999999999999"}, "trix: invalid seed '99999999999999999999999'"},
-        {{"game"}, "trix: unexpected argument 'game'\n"},
+        {{"--seed", "abc"},
+         "trix: invalid argument 'abc' for '--seed': expected a whole number from 0 to 4294967295\n"},
+        {{"--seed=12x"}, "trix: invalid argument '12x' for '--seed'"},
+        {{"--seed="}, "trix: invalid argument '' for '--seed'"},
+        // The seed's range is the shuffle's: the largest time_t and -1 are refused, not wrapped.
+        {{"--seed", "-1"},
+         "trix: invalid argument '-1' for '--seed': expected a whole number from 0 to 4294967295\n"},
+        {{"--seed", "4294967296"}, "trix: invalid argument '4294967296' for '--seed'"},
+        {{"--seed", "9223372036854775807"}, "trix: invalid argument '9223372036854775807' for '--seed'"},
+        {{"--seed", "99999999999999999999999"}, "trix: invalid argument '99999999999999999999999'"},
+        {{"game"}, "trix: extra operand 'game'\n"},
         {{"--frames"}, "trix: option '--frames' requires an argument\n"},
-        {{"--frames", "0"}, "trix: invalid frame count '0': expected a whole number from 1\n"},
-        {{"--frames=-3"}, "trix: invalid frame count '-3'"},
-        {{"--frames", "ten"}, "trix: invalid frame count 'ten'"},
+        {{"--frames", "0"},
+         "trix: invalid argument '0' for '--frames': expected a whole number from 1 to 100000000\n"},
+        {{"--frames=-3"}, "trix: invalid argument '-3' for '--frames'"},
+        {{"--frames", "100000001"}, "trix: invalid argument '100000001' for '--frames'"},
+        {{"--frames", "ten"}, "trix: invalid argument 'ten' for '--frames'"},
     };
     for (const Case& c : cases) {
-        const CommandLine line = CommandLine::parse(c.arguments);
-        EXPECT_EQ(line.error.rfind(c.message, 0), 0u) << line.error;
-        EXPECT_NE(line.error.find("Try 'trix --help' for more information.\n"), std::string::npos);
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.result.outcome, cli::Outcome::UsageError) << c.message;
+        EXPECT_EQ(line.result.text.rfind(c.message, 0), 0u) << line.result.text;
+        EXPECT_NE(line.result.text.find("Try 'trix --help' for more information.\n"), std::string::npos);
     }
-    EXPECT_EQ(CommandLine::kUsageStatus, 2);
 }
 
 TEST(CommandLineTest, HelpAndVersionFollowTheGnuForm) {
-    const std::string usage = CommandLine::usage();
-    EXPECT_EQ(usage.rfind("Usage: trix [OPTION]...\n", 0), 0u);
-    for (const char* option : {"--seed S", "--frames N", "--help", "--version"})
-        EXPECT_NE(usage.find(option), std::string::npos);
-    EXPECT_EQ(CommandLine::versionText("1.0.0"), "trix 1.0.0\n");
+    const CommandLine help = parse({"--help"});
+    EXPECT_EQ(help.result.outcome, cli::Outcome::Help);
+    EXPECT_EQ(help.result.text.rfind("Usage: trix [OPTION]...\n", 0), 0u);
+    for (const char* option : {"--seed S", "from 0 to 4294967295", "--frames N", "--help", "--version"})
+        EXPECT_NE(help.result.text.find(option), std::string::npos) << option;
+    // As before: the help answers though a later option is bad.
+    EXPECT_EQ(parse({"--help", "--seed", "-5"}).result.outcome, cli::Outcome::Help);
+    const CommandLine version = parse({"--version"});
+    EXPECT_EQ(version.result.outcome, cli::Outcome::Version);
+    EXPECT_EQ(version.result.text, "trix 1.0.0\n");
 }
 
 TEST(CommandLineTest, SeededClockReplaysTheSameDealsInOrder) {

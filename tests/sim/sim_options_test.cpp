@@ -7,34 +7,60 @@
 
 namespace {
 
-sim::ParseResult parse(std::vector<std::string> args) {
+sim::SimCommandLine parse(std::vector<std::string> args) {
     return sim::parseSimOptions(args);
 }
 
 TEST(SimOptionsTest, DefaultsAreOneClassicSoloGameLikeAComputerSeat) {
-    const auto result = parse({});
-    ASSERT_TRUE(result.options);
-    EXPECT_EQ(result.options->games, 1);
-    EXPECT_FALSE(result.options->seed);
-    EXPECT_FALSE(result.options->complex);
-    EXPECT_FALSE(result.options->partner);
-    EXPECT_EQ(result.options->training, 0);
-    EXPECT_FALSE(result.options->randomUser);
-    EXPECT_TRUE(result.options->logFile.empty());
+    const auto line = parse({});
+    ASSERT_EQ(line.result.outcome, cli::Outcome::Run);
+    EXPECT_EQ(line.options.games, 1);
+    EXPECT_FALSE(line.options.seed);
+    EXPECT_FALSE(line.options.complex);
+    EXPECT_FALSE(line.options.partner);
+    EXPECT_EQ(line.options.training, 0);
+    EXPECT_FALSE(line.options.randomUser);
+    EXPECT_TRUE(line.options.logFile.empty());
 }
 
 TEST(SimOptionsTest, EveryOptionIsRead) {
-    const auto result = parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user",
-                               "random", "--log", "-", "--stats", "--quiet"});
-    ASSERT_TRUE(result.options) << result.error;
-    EXPECT_EQ(result.options->games, 12);
-    EXPECT_EQ(result.options->seed.value_or(-1), 7);
-    EXPECT_TRUE(result.options->complex);
-    EXPECT_TRUE(result.options->partner);
-    EXPECT_TRUE(result.options->randomUser);
-    EXPECT_EQ(result.options->logFile, "-");
-    EXPECT_TRUE(result.options->stats);
-    EXPECT_TRUE(result.options->quiet);
+    const auto line = parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user",
+                             "random", "--log", "-", "--stats", "--quiet", "--sheet", "--verbose"});
+    ASSERT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
+    EXPECT_EQ(line.options.games, 12);
+    EXPECT_EQ(line.options.seed.value_or(-1), 7);
+    EXPECT_TRUE(line.options.complex);
+    EXPECT_TRUE(line.options.partner);
+    EXPECT_TRUE(line.options.randomUser);
+    EXPECT_EQ(line.options.logFile, "-");
+    EXPECT_TRUE(line.options.stats);
+    EXPECT_TRUE(line.options.quiet);
+    EXPECT_TRUE(line.options.sheet);
+    EXPECT_TRUE(line.options.verbose);
+    // The other GNU form.
+    const auto joined = parse({"--games=3", "--seed=9", "--variant=complex", "--user=ai", "--log=x.jsonl"});
+    ASSERT_EQ(joined.result.outcome, cli::Outcome::Run) << joined.result.text;
+    EXPECT_EQ(joined.options.games, 3);
+    EXPECT_EQ(joined.options.seed.value_or(-1), 9);
+    EXPECT_TRUE(joined.options.complex);
+    EXPECT_FALSE(joined.options.randomUser);
+    EXPECT_EQ(joined.options.logFile, "x.jsonl");
+}
+
+TEST(SimOptionsTest, TheSeedRunsFromZeroToTheLargestShuffleSeed) {
+    EXPECT_EQ(parse({"--seed", "0"}).options.seed, 0);
+    EXPECT_EQ(parse({"--seed", "4294967295"}).options.seed, 4294967295);
+    for (const char* seed : {"-1", "4294967296", "9223372036854775807", "-9223372036854775808"}) {
+        const auto line = parse({"--seed", seed});
+        EXPECT_EQ(line.result.outcome, cli::Outcome::UsageError) << seed;
+        EXPECT_EQ(line.result.text.rfind(std::string("trix-sim: invalid argument '") + seed +
+                                             "' for '--seed': expected a whole number from 0 to 4294967295\n",
+                                         0),
+                  0u)
+            << line.result.text;
+    }
+    EXPECT_NE(sim::simUsage().find("--seed S"), std::string::npos);
+    EXPECT_NE(sim::simUsage().find("from 0 to 4294967295"), std::string::npos);
 }
 
 TEST(SimOptionsTest, TrainingPlaysComplexInTheComplexVariantAndAnyOtherContractInTheClassicOne) {
@@ -43,35 +69,67 @@ TEST(SimOptionsTest, TrainingPlaysComplexInTheComplexVariantAndAnyOtherContractI
         bool complex;
     } cases[] = {{1, false}, {2, false}, {4, false}, {8, false}, {16, false}, {32, true}};
     for (const auto& c : cases) {
-        const auto result = parse({"--training", std::to_string(c.contract)});
-        ASSERT_TRUE(result.options) << result.error;
-        EXPECT_EQ(result.options->training, c.contract);
-        EXPECT_EQ(result.options->complex, c.complex) << c.contract;
+        const auto line = parse({"--training", std::to_string(c.contract)});
+        ASSERT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
+        EXPECT_EQ(line.options.training, c.contract);
+        EXPECT_EQ(line.options.complex, c.complex) << c.contract;
     }
+    EXPECT_EQ(parse({"--training", "32", "--variant", "complex"}).result.outcome, cli::Outcome::Run);
+    EXPECT_EQ(parse({"--training", "0", "--variant", "complex"}).options.complex, true);
 }
 
 TEST(SimOptionsTest, BadOptionsAndValuesAreRefusedWithAReason) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"--games"},
-        {"--games", "0"},
-        {"--games", "ten"},
-        {"--games", "3x"},
-        {"--seed", "-4"},
-        {"--variant", "modern"},
-        {"--training", "3"},
-        {"--training", "64"},
-        {"--training", "32", "--variant", "classic"},
-        {"--training", "8", "--variant", "complex"},
-        {"--user", "human"},
-        {"--log"},
-        {"--fast"},
-        {"games"},
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } bad[] = {
+        {{"--games"}, "option '--games' requires an argument"},
+        {{"--games", "0"},
+         "invalid argument '0' for '--games': expected a whole number from 1 to 2147483647"},
+        {{"--games", "ten"}, "invalid argument 'ten' for '--games'"},
+        {{"--games", "3x"}, "invalid argument '3x' for '--games'"},
+        {{"--games", "2147483648"}, "invalid argument '2147483648' for '--games'"},
+        {{"--variant", "modern"}, "invalid argument 'modern' for '--variant': expected classic or complex"},
+        {{"--training", "3"}, "invalid argument '3' for '--training': expected 0, 1, 2, 4, 8, 16 or 32"},
+        {{"--training", "64"}, "invalid argument '64' for '--training'"},
+        {{"--training", "016"}, "invalid argument '016' for '--training'"},
+        {{"--training", "-1"}, "invalid argument '-1' for '--training'"},
+        {{"--training", "32", "--variant", "classic"}, "--training 32 is played in the complex variant"},
+        {{"--training", "8", "--variant", "complex"}, "--training 8 is played in the classic variant"},
+        {{"--user", "human"}, "invalid argument 'human' for '--user': expected ai or random"},
+        {{"--log"}, "option '--log' requires an argument"},
+        {{"--log="}, "invalid argument '' for '--log'"},
+        {{"--fast"}, "unrecognized option '--fast'"},
+        {{"--stats=1"}, "option '--stats' doesn't allow an argument"},
+        {{"games"}, "extra operand 'games'"},
+        {{"--check"}, "--check needs at least one file"},
+        {{"--quiet", "a.jsonl"}, "extra operand 'a.jsonl'"},
     };
-    for (const auto& args : bad) {
-        const auto result = parse(args);
-        EXPECT_FALSE(result.options) << args.front();
-        EXPECT_FALSE(result.error.empty()) << args.front();
+    for (const auto& c : bad) {
+        const auto line = parse(c.args);
+        EXPECT_EQ(line.result.outcome, cli::Outcome::UsageError) << c.message;
+        EXPECT_EQ(line.result.text.rfind(std::string("trix-sim: ") + c.message, 0), 0u) << line.result.text;
     }
+}
+
+TEST(SimOptionsTest, CheckTakesEveryFileOfTheLine) {
+    const auto line = parse({"--check", "a.jsonl", "--quiet", "b.jsonl", "--", "-c.jsonl"});
+    ASSERT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
+    EXPECT_EQ(line.options.checkFiles, (std::vector<std::string>{"a.jsonl", "b.jsonl", "-c.jsonl"}));
+    EXPECT_TRUE(line.options.quiet);
+    EXPECT_TRUE(parse({}).options.checkFiles.empty());
+}
+
+TEST(SimOptionsTest, HelpListsEveryOption) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"-h"}}) {
+        const auto line = parse(args);
+        EXPECT_EQ(line.result.outcome, cli::Outcome::Help);
+        EXPECT_EQ(line.result.text, sim::simUsage());
+    }
+    for (const char* option :
+         {"--games N", "--seed S", "--variant V", "--partner", "--training BIDTYPE", "--user P", "--log FILE",
+          "--stats", "--sheet", "--quiet", "--verbose", "-h, --help"})
+        EXPECT_NE(sim::simUsage().find(option), std::string::npos) << option;
 }
 
 }  // namespace

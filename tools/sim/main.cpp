@@ -29,17 +29,9 @@ struct FileCloser {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const sim::ParseResult parsed = sim::parseSimOptions(args);
-    if (!parsed.options) {
-        std::fprintf(stderr, "trix-sim: %s\n\n%s", parsed.error.c_str(), sim::simUsage());
-        return 2;
-    }
-    const sim::SimOptions& options = *parsed.options;
-    if (options.help) {
-        std::fputs(sim::simUsage(), stdout);
-        return 0;
-    }
+    const sim::SimCommandLine line = sim::parseSimOptions({argv + 1, argv + argc});
+    if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
+    const sim::SimOptions& options = line.options;
     engine::setLogLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warn);
     if (!options.checkFiles.empty()) return sim::runCheck(options.checkFiles, options.quiet, stdout, stderr);
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_parser.h"
+
 namespace sim {
 
 struct SimOptions {
     int games = 1;
-    std::optional<std::int64_t> seed;  // default: the current time
+    std::optional<std::int64_t> seed;  // 0 to CardDeck::kLargestSeed; default: the current time
     bool complex = false;
     bool partner = false;
     int training = 0;  // 0: whole kingdoms; else the one contract (a BidType)
@@ -20,17 +22,16 @@ struct SimOptions {
     bool quiet = false;
     bool sheet = false;
     bool verbose = false;
-    bool help = false;
     // --check FILE...: check the records in these files instead of playing.
     std::vector<std::string> checkFiles;
 };
 
-struct ParseResult {
-    std::optional<SimOptions> options;  // empty when the command line is wrong
-    std::string error;                  // what was wrong
+struct SimCommandLine {
+    SimOptions options;
+    cli::ParseResult result;  // Outcome::Run when `options` are to be played
 };
 
-ParseResult parseSimOptions(const std::vector<std::string>& args);
-const char* simUsage();
+SimCommandLine parseSimOptions(const std::vector<std::string>& args);
+std::string simUsage();
 
 }  // namespace sim
