@@ -4,7 +4,6 @@
 #include <cstring>
 
 namespace cli {
-namespace {
 
 void reportWriteError(const std::string& program, const std::string& name, int error) {
     std::string message = program + ": write error";
@@ -13,8 +12,6 @@ void reportWriteError(const std::string& program, const std::string& name, int e
     if (error != 0) message += std::string(": ") + std::strerror(error);
     std::fprintf(stderr, "%s\n", message.c_str());
 }
-
-}  // namespace
 
 bool flushOutput(std::FILE* file, const std::string& program, const std::string& name) {
     errno = 0;

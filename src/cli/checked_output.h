@@ -12,6 +12,10 @@
 
 namespace cli {
 
+// Tells standard error that a write to `name` (empty: standard output) failed with `error` (an errno
+// value; 0 when the reason is not known).
+void reportWriteError(const std::string& program, const std::string& name, int error);
+
 // Flushes `file`; false, with the message on standard error, when anything written to it so far was
 // lost. `name` names the file in the message; empty for standard output.
 bool flushOutput(std::FILE* file, const std::string& program, const std::string& name = {});

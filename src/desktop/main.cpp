@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "desktop/desktop_log.h"
 #include "desktop/local_java_side.h"
 #include "engine/base/log.h"
@@ -58,5 +59,7 @@ int main(int argc, char** argv) {
         }
     }
     engine::JavaBridge::setJavaSide(nullptr);
+    // The game writes nothing to standard output today; whatever it writes there must have arrived.
+    if (!cli::closeOutput(stdout, "trix")) status = 1;
     return status;
 }

@@ -1,13 +1,18 @@
 #!/bin/sh
 # Runs a program and checks its exit status and what it told standard error.
 #   expect_exit.sh STATUS PATTERN OUT PROGRAM [ARGUMENT]...
-# OUT receives standard output (/dev/full makes every write to it fail); PATTERN is an extended
-# regular expression a line of standard error must match, or empty when standard error must be.
+# OUT receives standard output (/dev/full makes every write to it fail; "closed" runs the program
+# with standard output closed); PATTERN is an extended regular expression a line of standard error
+# must match, or empty when standard error must be.
 status=$1 pattern=$2 out=$3
 shift 3
 errors=$(mktemp) || exit 1
 trap 'rm -f "$errors"' EXIT
-"$@" >"$out" 2>"$errors"
+if [ "$out" = closed ]; then
+  "$@" >&- 2>"$errors"
+else
+  "$@" >"$out" 2>"$errors"
+fi
 got=$?
 fail=0
 if [ "$got" -ne "$status" ]; then

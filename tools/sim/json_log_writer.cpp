@@ -1,5 +1,7 @@
 #include "sim/json_log_writer.h"
 
+#include <cerrno>
+
 #include "sim/card_text.h"
 
 namespace sim {
@@ -54,11 +56,17 @@ void JsonLogWriter::end() {
     buffer_ += "}\n";
 }
 
-void JsonLogWriter::flush() {
-    if (buffer_.empty()) return;
-    std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-    std::fflush(out_);
+bool JsonLogWriter::flush() {
+    if (failed_) return false;
+    errno = 0;
+    const bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size() &&
+                         std::fflush(out_) == 0 && !std::ferror(out_);
     buffer_.clear();
+    if (!written) {
+        failed_ = true;
+        writeError_ = errno;
+    }
+    return written;
 }
 
 void JsonLogWriter::onGame(const GameSetup& setup) {

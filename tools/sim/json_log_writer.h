@@ -28,7 +28,11 @@ class JsonLogWriter final : public GameObserver {
     void onRound(int deal, BidType bid, const SeatScores& scores, const SeatScores& totals) override;
     void onEnd(const SeatScores& totals, bool win) override;
 
-    void flush();
+    // Writes the lines so far and flushes the file; false when they did not all arrive, with the
+    // reason in writeError().
+    bool flush();
+    // The errno of the first failed write (0 when it was not known).
+    [[nodiscard]] int writeError() const { return writeError_; }
 
   private:
     void begin(const char* event);
@@ -41,6 +45,8 @@ class JsonLogWriter final : public GameObserver {
 
     std::FILE* out_;
     std::string buffer_;
+    bool failed_ = false;
+    int writeError_ = 0;
 };
 
 }  // namespace sim

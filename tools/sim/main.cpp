@@ -1,12 +1,15 @@
 // trix-sim: plays whole games through the real game controller and reports what happened.
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cli/checked_output.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "sim/check_command.h"
@@ -19,6 +22,8 @@
 #include "sim/user_policy.h"
 
 namespace {
+
+constexpr const char* kProgram = "trix-sim";
 
 struct FileCloser {
     void operator()(std::FILE* file) const {
@@ -33,13 +38,17 @@ int main(int argc, char** argv) {
     if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
     const sim::SimOptions& options = line.options;
     engine::setLogLevel(options.verbose ? engine::LogLevel::Debug : engine::LogLevel::Warn);
-    if (!options.checkFiles.empty()) return sim::runCheck(options.checkFiles, options.quiet, stdout, stderr);
+    if (!options.checkFiles.empty()) {
+        const int status = sim::runCheck(options.checkFiles, options.quiet, stdout, stderr);
+        return cli::closeOutput(stdout, kProgram) ? status : 1;
+    }
 
     std::unique_ptr<std::FILE, FileCloser> logFile;
     if (!options.logFile.empty()) {
         logFile.reset(options.logFile == "-" ? stdout : std::fopen(options.logFile.c_str(), "w"));
         if (!logFile) {
-            std::fprintf(stderr, "trix-sim: cannot write the log to %s\n", options.logFile.c_str());
+            std::fprintf(stderr, "trix-sim: cannot open the log %s: %s\n", options.logFile.c_str(),
+                         std::strerror(errno));
             return 1;
         }
     }
@@ -51,6 +60,8 @@ int main(int argc, char** argv) {
     sim::SimStats stats;
     sim::RulesChecker checker;
     int stalled = 0;
+    // A write that fails (a full disk) ends the run: what it played could not be kept.
+    bool written = true;
 
     const auto start = std::chrono::steady_clock::now();
     for (int g = 0; g < options.games; ++g) {
@@ -73,7 +84,11 @@ int main(int argc, char** argv) {
             outcome = table.play();
         }
         engine::AutoreleasePool::drain();
-        if (log) log->flush();
+        if (log && !log->flush()) {
+            cli::reportWriteError(kProgram, options.logFile == "-" ? "" : options.logFile, log->writeError());
+            written = false;
+            break;
+        }
         if (!outcome.finished) {
             ++stalled;
             std::fprintf(stderr, "trix-sim: game %d (seed %lld) stalled after %ld ticks\n", g,
@@ -84,12 +99,19 @@ int main(int argc, char** argv) {
                         outcome.totals[0], outcome.totals[1], outcome.totals[2], outcome.totals[3],
                         outcome.win ? "win" : "loss");
         }
+        if (!cli::flushOutput(stdout, kProgram)) {
+            written = false;
+            break;
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     for (const std::string& violation : checker.violations())
         std::fprintf(stderr, "trix-sim: %s\n", violation.c_str());
-    if (options.stats)
+    if (options.stats && written)
         stats.print(options.logFile == "-" ? stderr : stdout, seconds, stalled, checker.violations().size());
-    return (stalled == 0 && checker.ok()) ? 0 : 1;
+    if (logFile && logFile.get() != stdout && written)
+        written = cli::closeOutput(logFile.release(), kProgram, options.logFile);
+    if (written) written = cli::closeOutput(stdout, kProgram);
+    return (written && stalled == 0 && checker.ok()) ? 0 : 1;
 }
