@@ -75,13 +75,13 @@ void LocalJavaSide::signIn() {
         Firebase::onLogin(fallbackId.c_str(), options_.userName.c_str(), nullptr);
         return;
     }
-    Firebase::onLogin(profile->id.c_str(), profile->name.c_str(), nullptr);
+    Firebase::onLogin(std::string_view(profile->id), std::string_view(profile->name), std::nullopt);
     const std::string id = profile->id;
     answers_.emplace_back([this, id] {
         const std::optional<PlayerRecord> record = store_.load(id);
         if (!record) return;
         Firebase::onUserData(record->win, record->lose, record->streak, record->points,
-                             record->lastSeen.c_str());
+                             std::string_view(record->lastSeen));
     });
 }
 

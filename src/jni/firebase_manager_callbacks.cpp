@@ -17,8 +17,9 @@ namespace {
 // More rows than any leaderboard shows; a longer list is cut rather than allocated whole.
 constexpr jint kMaxScoreRows = 10000;
 
-const char* textOrNull(const std::optional<std::string>& text) {
-    return text ? text->c_str() : nullptr;
+// The text with its length, NUL included; nullopt for a null Java string.
+std::optional<std::string_view> view(const std::optional<std::string>& text) {
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
 }
 
 bool clearedException(JNIEnv* env, const char* what) {
@@ -105,10 +106,20 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT void JNICALL Java_velmora_firebase_FirebaseManager_nativeLoginCallback(JNIEnv* env, jobject,
                                                                                  jstring id, jstring name,
                                                                                  jstring photoUrl) {
-    const auto idText = utf8FromJavaString(env, id);
+    // The id must arrive as it is: with a lone surrogate turned into U+FFFD it would be another id.
+    const auto idUnits = javaStringUnits(env, id);
+    std::optional<std::string> idText;
+    if (idUnits) {
+        idText = utf8FromWellFormedUtf16(*idUnits);
+        if (!idText) {
+            ENGINE_LOG_ERROR("JNI: a sign-in answer whose user id holds a lone surrogate is refused");
+            Firebase::onLoginFailed(Firebase::kRefusedAnswerCode);
+            return;
+        }
+    }
     const auto nameText = utf8FromJavaString(env, name);
     const auto address = utf8FromJavaString(env, photoUrl);
-    Firebase::onLogin(textOrNull(idText), textOrNull(nameText), textOrNull(address));
+    Firebase::onLogin(view(idText), view(nameText), view(address));
 }
 
 JNIEXPORT void JNICALL Java_velmora_firebase_FirebaseManager_nativeSetDataCallback(JNIEnv* env, jobject,
@@ -116,7 +127,7 @@ JNIEXPORT void JNICALL Java_velmora_firebase_FirebaseManager_nativeSetDataCallba
                                                                                    jint streak, jint points,
                                                                                    jstring lastSeen) {
     const auto lastSeenText = utf8FromJavaString(env, lastSeen);
-    Firebase::onUserData(win, lose, streak, points, textOrNull(lastSeenText));
+    Firebase::onUserData(win, lose, streak, points, view(lastSeenText));
 }
 
 JNIEXPORT void JNICALL Java_velmora_firebase_FirebaseManager_nativeFailCallback(JNIEnv*, jobject, jint code) {

@@ -102,10 +102,28 @@ jstring newJavaString(JNIEnv* env, std::string_view text) {
     return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
 }
 
-std::optional<std::string> utf8FromJavaString(JNIEnv* env, jstring text) {
+std::optional<std::string> utf8FromWellFormedUtf16(std::u16string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i];
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return std::nullopt;
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 1 >= text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return std::nullopt;
+            ++i;
+        }
+    }
+    return utf8FromUtf16(text);
+}
+
+std::optional<std::u16string> javaStringUnits(JNIEnv* env, jstring text) {
     if (!text) return std::nullopt;
     const jsize length = env->GetStringLength(text);
     std::u16string units(static_cast<std::size_t>(length), u'\0');
     env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
-    return utf8FromUtf16(units);
+    return units;
+}
+
+std::optional<std::string> utf8FromJavaString(JNIEnv* env, jstring text) {
+    const std::optional<std::u16string> units = javaStringUnits(env, text);
+    if (!units) return std::nullopt;
+    return utf8FromUtf16(*units);
 }

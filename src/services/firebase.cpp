@@ -12,6 +12,7 @@
 #include "services/firebase_sdk.h"
 #include "services/game.h"
 #include "services/safe_file_name.h"
+#include "services/user_id.h"
 
 MenuSceneListener* Firebase::menuScene = nullptr;
 GameSceneListener* Firebase::gameScene = nullptr;
@@ -27,19 +28,32 @@ void callJava(const char* method) {
     engine::JavaBridge::callStaticVoidMethod(FBManagerClassName, method, "()V");
 }
 
-void onPictureDownloaded(const engine::HttpResponse& response) {
+std::optional<std::string_view> textOrNull(const char* text) {
+    return text ? std::optional<std::string_view>(text) : std::nullopt;
+}
+
+// The picture asked for askedId: saved only while that user is still the one signed in.
+void onPictureDownloaded(const std::string& askedId, const engine::HttpResponse& response) {
     if (Firebase::menuScene) Firebase::menuScene->showProgress(false);
     if (!response.succeeded) {
         ENGINE_LOG_ERROR("downloadImage error");
         return;
     }
-    const std::string path = Firebase::pictureFilePath(Game::userId);
-    if (!engine::Images::saveAsPng(std::span<const std::uint8_t>(response.body), path)) {
-        ENGINE_LOG_ERROR("downloadImage error: the picture could not be saved as %s", path.c_str());
+    if (!Firebase::isLogined() || Game::userId != askedId) {
+        ENGINE_LOG_INFO("downloadImage: the picture came for a user no longer signed in; it is dropped");
         return;
     }
-    Game::userPhoto = path;
-    engine::UserDefault::setString(kUserPhotoKey, path);
+    const std::optional<std::string> path = Firebase::pictureFilePath(askedId);
+    if (!path) {
+        ENGINE_LOG_ERROR("downloadImage error: the user id has no picture file name");
+        return;
+    }
+    if (!engine::Images::saveAsPng(std::span<const std::uint8_t>(response.body), *path)) {
+        ENGINE_LOG_ERROR("downloadImage error: the picture could not be saved as %s", path->c_str());
+        return;
+    }
+    Game::userPhoto = *path;
+    engine::UserDefault::setString(kUserPhotoKey, *path);
     if (Firebase::gameScene) Firebase::gameScene->refreshUserInfo(Game::userName, Game::userPhoto);
 }
 
@@ -86,23 +100,30 @@ void Firebase::showAds() {
 void Firebase::downloadImage(const char* url) {
     if (!url) return;
     ENGINE_LOG_INFO("downloadImage - %s", url);
-    engine::HttpClient::get(url, kPictureTag, &onPictureDownloaded);
+    engine::HttpClient::get(url, kPictureTag, [askedId = Game::userId](const engine::HttpResponse& response) {
+        onPictureDownloaded(askedId, response);
+    });
 }
 
-std::string Firebase::pictureFilePath(const std::string& userId) {
-    return engine::FileUtils::getWritablePath() + safeFileName(userId) + ".png";
+std::optional<std::string> Firebase::pictureFilePath(std::string_view userId) {
+    const std::optional<std::string> name = safeFileName(userId);
+    if (!name) return std::nullopt;
+    return engine::FileUtils::getWritablePath() + *name + ".png";
 }
 
-void Firebase::onLogin(const char* id, const char* name, const char* photoUrl) {
+void Firebase::onLogin(std::optional<std::string_view> id, std::optional<std::string_view> name,
+                       std::optional<std::string_view> photoUrl) {
     ENGINE_LOG_DEBUG("Call Firebase::onLogin s");
-    if (!id) {
-        ENGINE_LOG_ERROR("Firebase: a sign-in answer without a user id is ignored");
+    if (!id || !isStorableUserId(*id)) {
+        ENGINE_LOG_ERROR("Firebase: a sign-in answer %s is refused",
+                         id ? "with a user id that cannot be stored whole" : "without a user id");
+        onLoginFailed(kRefusedAnswerCode);
         return;
     }
     // Copied before Game::init(), in case a caller passes Game's own strings.
-    const std::string idText(id);
-    const std::string nameText(name ? name : "");
-    const std::string address(photoUrl ? photoUrl : "");
+    const std::string idText(*id);
+    const std::string nameText(name.value_or(""));
+    const std::string address(photoUrl.value_or(""));
     // The menu chose the kind of game before it asked for the sign-in; the game that this answer
     // starts keeps it instead of falling back to an unranked training game.
     const int chosenGameMode = Game::gameMode;
@@ -110,7 +131,7 @@ void Firebase::onLogin(const char* id, const char* name, const char* photoUrl) {
     Game::init();
     Game::gameMode = chosenGameMode;
     Game::trainingMode = chosenTrainingMode;
-    Game::setUser(idText.c_str(), nameText.c_str(), address.c_str());
+    Game::setUser(idText, nameText, address);
     engine::UserDefault::setBool(kLoginedKey, true);
     if (photoUrl) {
         downloadImage(address.c_str());
@@ -120,9 +141,18 @@ void Firebase::onLogin(const char* id, const char* name, const char* photoUrl) {
     ENGINE_LOG_DEBUG("Call Firebase::onLogin e");
 }
 
-void Firebase::onUserData(int win, int lose, int streak, int points, const char* lastSeen) {
-    Game::setLastSeen(lastSeen);
+void Firebase::onLogin(const char* id, const char* name, const char* photoUrl) {
+    onLogin(textOrNull(id), textOrNull(name), textOrNull(photoUrl));
+}
+
+void Firebase::onUserData(int win, int lose, int streak, int points,
+                          std::optional<std::string_view> lastSeen) {
+    Game::lastSeen = std::string(lastSeen.value_or(""));
     Game::setScore(win, lose, streak, points);
+}
+
+void Firebase::onUserData(int win, int lose, int streak, int points, const char* lastSeen) {
+    onUserData(win, lose, streak, points, textOrNull(lastSeen));
 }
 
 void Firebase::onLoginFailed(int code) {

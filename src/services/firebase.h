@@ -8,7 +8,9 @@
 // Three screens receive answers through the references below. Each screen sets its reference and
 // clears it when it goes away; an answer that finds no screen does nothing for that screen.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/game_scene_listener.h"
 #include "services/game_score.h"
@@ -44,13 +46,25 @@ class Firebase {
     static void showAds();
     static void postStatus() {}
     static void fetchUser(const char*) {}
-    // Fetches the user's picture and saves it as pictureFilePath(Game::userId).
+    // Fetches the picture of the user signed in now and saves it as pictureFilePath of that user's
+    // id. A picture that arrives after that user has signed out, or another has signed in, is dropped.
     static void downloadImage(const char* url);
 
-    // Where the picture of a user is saved: the writable folder + a file-safe form of the id + ".png".
-    [[nodiscard]] static std::string pictureFilePath(const std::string& userId);
+    // Where the picture of a user is saved: the writable folder + the id's file name + ".png";
+    // nullopt for an id without a file name of its own (see safeFileName).
+    [[nodiscard]] static std::optional<std::string> pictureFilePath(std::string_view userId);
 
-    // Answers of the Java side.
+    // The code a refused sign-in answer reports to the menu (its failure dialog's general message).
+    static constexpr int kRefusedAnswerCode = 0;
+
+    // Answers of the Java side. Texts come with their length, as they may hold NUL; nullopt stands
+    // for a null Java string. A sign-in answer whose id isStorableUserId refuses is refused whole:
+    // a log line, nothing changes, and the menu hears of a failed sign-in (kRefusedAnswerCode).
+    static void onLogin(std::optional<std::string_view> id, std::optional<std::string_view> name,
+                        std::optional<std::string_view> photoUrl);
+    static void onUserData(int win, int lose, int streak, int points,
+                           std::optional<std::string_view> lastSeen);
+    // The same for texts without NUL; a null pointer is a null Java string.
     static void onLogin(const char* id, const char* name, const char* photoUrl);
     static void onUserData(int win, int lose, int streak, int points, const char* lastSeen);
     static void onLoginFailed(int code);

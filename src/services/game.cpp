@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/user_default.h"
 #include "services/firebase.h"
+#include "services/user_id.h"
 
 std::string Game::userId;
 std::string Game::userName;
@@ -42,7 +43,12 @@ std::string textOrEmpty(const char* text) {
 
 void Game::initGame() {
     if (!Firebase::isLogined()) return;
-    userId = engine::UserDefault::getString(kUserIdKey);
+    std::string storedId = engine::UserDefault::getString(kUserIdKey);
+    if (!storedId.empty() && !isStorableUserId(storedId)) {
+        ENGINE_LOG_ERROR("Game: the stored user id cannot be a user id; it is not taken");
+        storedId.clear();
+    }
+    userId = std::move(storedId);
     userPhoto = engine::UserDefault::getString(kUserPhotoKey);
     Firebase::fetchUser(userId.c_str());
 }
@@ -61,11 +67,16 @@ void Game::init() {
     trainingMode = 0;
 }
 
-void Game::setUser(const char* id, const char* name, const char* url) {
-    userId = textOrEmpty(id);
-    userName = textOrEmpty(name);
-    photoUrl = textOrEmpty(url);
+void Game::setUser(std::string_view id, std::string_view name, std::string_view url) {
+    userId = std::string(id);
+    userName = std::string(name);
+    photoUrl = std::string(url);
     engine::UserDefault::setString(kUserIdKey, userId);
+}
+
+void Game::setUser(const char* id, const char* name, const char* url) {
+    setUser(std::string_view(textOrEmpty(id)), std::string_view(textOrEmpty(name)),
+            std::string_view(textOrEmpty(url)));
 }
 
 void Game::setScore(int newWin, int newLose, int newStreak, int newPoints) {

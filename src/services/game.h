@@ -7,6 +7,7 @@
 // Only the user id and the path of the downloaded picture are kept in the key-value store.
 
 #include <string>
+#include <string_view>
 
 class Game {
   public:
@@ -27,11 +28,14 @@ class Game {
     // 0 for a whole kingdom, otherwise the BidType of the one contract chosen for training.
     static int trainingMode;
 
-    // At launch: restores the id and picture path of a user who is still signed in.
+    // At launch: restores the id and picture path of a user who is still signed in (a stored id
+    // that isStorableUserId refuses is logged and not taken).
     static void initGame();
     // Forgets the user: empty strings, every counter and both modes 0.
     static void init();
-    // Null texts are taken as empty. Stores the id under "userid".
+    // Stores the id under "userid". The texts are taken whole, with their length.
+    static void setUser(std::string_view id, std::string_view name, std::string_view url);
+    // The same for texts without NUL; null texts are taken as empty.
     static void setUser(const char* id, const char* name, const char* url);
     static void setScore(int newWin, int newLose, int newStreak, int newPoints);
     static void setLastSeen(const char* text);

@@ -189,7 +189,8 @@ void UserScene::setUserAvatar(const std::string& path) {
 
     std::string picture = path;
     // Where the bridge saves the downloaded picture (the id made safe for a file name).
-    if (!engine::FileUtils::isFileExist(picture)) picture = Firebase::pictureFilePath(Game::userId);
+    if (!engine::FileUtils::isFileExist(picture))
+        picture = Firebase::pictureFilePath(Game::userId).value_or("");
     if (!engine::FileUtils::isFileExist(picture)) {
         ENGINE_LOG_INFO("UserScene: no picture at %s yet; the frame stays empty", picture.c_str());
         return;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 TEST(JavaStrings, Utf8AndUtf16RoundTrip) {
@@ -30,6 +32,30 @@ TEST(JavaStrings, InvalidInputBecomesTheReplacementCharacter) {
         EXPECT_EQ(utf16FromUtf8(c.utf8), c.utf16);
     }
     EXPECT_EQ(utf8FromUtf16(u"a\xD800z"), "a\xEF\xBF\xBDz");
+}
+
+TEST(JavaStrings, OnlyWellFormedUtf16IsTakenUnchanged) {
+    const struct {
+        const char* what;
+        std::u16string utf16;
+        std::optional<std::string> utf8;
+    } cases[] = {
+        {"empty", u"", ""},
+        {"a pair", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+        {"a NUL", std::u16string(u"a\0b", 3), std::string("a\0b", 3)},
+        {"U+FFFD", u"\xFFFD", "\xEF\xBF\xBD"},
+        {"a lone high surrogate at the end", u"a\xD83D", std::nullopt},
+        {"a high surrogate before a letter",
+         u"\xD83D"
+         u"a",
+         std::nullopt},
+        {"a lone low surrogate", u"\xDE00", std::nullopt},
+        {"a reversed pair", u"\xDE00\xD83D", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(utf8FromWellFormedUtf16(c.utf16), c.utf8);
+    }
 }
 
 }  // namespace

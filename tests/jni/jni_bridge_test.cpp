@@ -200,6 +200,61 @@ TEST_F(JniBridgeTest, ASignInWithAPictureStartsItsDownload) {
     EXPECT_EQ(menu.events.back(), "progress off");
 }
 
+// Java strings are UTF-16 and may hold U+0000 and unpaired surrogates. An id comes through whole, or
+// not at all: cut at a NUL, or with a lone surrogate turned into U+FFFD, it would be someone else's.
+TEST_F(JniBridgeTest, IdsFromJavaArriveWholeOrAreRefused) {
+    const struct {
+        const char* what;
+        std::u16string id;
+        const char* taken;  // null: refused
+    } cases[] = {
+        {"plain", u"g-1001", "g-1001"},
+        {"outside the basic plane", u"id-\xD83D\xDE00", "id-\xF0\x9F\x98\x80"},
+        {"U+FFFD itself", u"a\xFFFD", "a\xEF\xBF\xBD"},
+        {"an embedded NUL", std::u16string(u"ab\0cd", 5), nullptr},
+        {"a lone high surrogate", u"a\xD800", nullptr},
+        {"a lone low surrogate", u"a\xDC00", nullptr},
+        {"a low surrogate before a high one", u"a\xDC00\xD800", nullptr},
+        {"empty", u"", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Firebase::logout();
+        Game::init();
+        menu.events.clear();
+        HostedJvm::callStaticString(kManager, "takeCalls");
+        LogLines log;
+        jstring id =
+            env->NewString(reinterpret_cast<const jchar*>(c.id.data()), static_cast<jsize>(c.id.size()));
+        jstring name = text("Zaid");
+        callStatic("nativeLoginCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", id,
+                   name, static_cast<jstring>(nullptr));
+        env->DeleteLocalRef(id);
+        env->DeleteLocalRef(name);
+        if (c.taken) {
+            EXPECT_EQ(Game::userId, c.taken);
+            EXPECT_TRUE(Firebase::isLogined());
+        } else {
+            EXPECT_EQ(Game::userId, "");
+            EXPECT_FALSE(Firebase::isLogined());
+            EXPECT_TRUE(log.contains("refused"));
+            EXPECT_EQ(menu.events, std::vector<std::string>{"authFail 0"});
+        }
+    }
+}
+
+TEST_F(JniBridgeTest, NamesFromJavaKeepWhatFollowsANul) {
+    const std::u16string units(u"Zaid\0Smith", 10);
+    jstring id = text("g-7");
+    jstring name =
+        env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
+    callStatic("nativeLoginCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", id, name,
+               static_cast<jstring>(nullptr));
+    env->DeleteLocalRef(id);
+    env->DeleteLocalRef(name);
+    EXPECT_EQ(Game::userName, std::string("Zaid\0Smith", 10));
+}
+
 TEST_F(JniBridgeTest, TheDataCallbackSetsTheRecord) {
     jstring lastSeen = text("2024-03-09");
     callStatic("nativeSetDataCallback", "(IIIILjava/lang/String;)V", 12, 7, 3, 240, lastSeen);

@@ -212,15 +212,72 @@ TEST_F(FirebaseTest, APictureAddressOfAnyLengthIsKeptWhole) {
     EXPECT_EQ(Game::getUserImg(), writable.path() + "fb-7.png");
 }
 
-TEST_F(FirebaseTest, ASignInAnswerWithoutAnIdIsIgnored) {
+TEST_F(FirebaseTest, ASignInAnswerWithoutAStorableIdIsRefusedWholeAndTheMenuHearsOfIt) {
+    const struct {
+        const char* what;
+        std::optional<std::string> id;
+    } cases[] = {
+        {"no id", std::nullopt},
+        {"an empty id", ""},
+        {"an id cut short by a NUL", std::string("before\0evil", 11)},
+        {"an id that is not UTF-8", "caf\xe9"},
+        {"an id too long for a file name", std::string(300, 'x')},
+    };
     Firebase::menuScene = &menu;
     Game::setUser("before", "Before", nullptr);
-    LogLines log;
-    Firebase::onLogin(nullptr, "Nobody", nullptr);
-    EXPECT_TRUE(log.contains("without a user id"));
-    EXPECT_TRUE(menu.events.empty());
-    EXPECT_EQ(Game::userId, "before");
-    EXPECT_FALSE(Firebase::isLogined());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        menu.events.clear();
+        LogLines log;
+        const std::optional<std::string_view> id =
+            c.id ? std::optional<std::string_view>(*c.id) : std::nullopt;
+        Firebase::onLogin(id, std::string_view("Eve"), std::string_view("http://127.0.0.1:1/eve.png"));
+        EXPECT_TRUE(log.contains("sign-in answer")) << "no log line";
+        EXPECT_EQ(menu.events, std::vector<std::string>{"authFail 0"});
+        EXPECT_EQ(Game::userId, "before");
+        EXPECT_EQ(Game::userName, "Before");
+        EXPECT_FALSE(Firebase::isLogined());
+        EXPECT_EQ(engine::UserDefault::getString("userid"), "before");
+        EXPECT_EQ(engine::HttpClient::pendingCount(), 0u);
+    }
+}
+
+TEST_F(FirebaseTest, TextsOfASignInAnswerArriveWithTheirLength) {
+    const std::string name("Zaid\0Smith", 10);
+    Firebase::onLogin(std::string_view("fb-1"), std::string_view(name), std::nullopt);
+    EXPECT_EQ(Game::userName, name);
+    Firebase::onUserData(1, 2, 3, 4, std::string_view("2024\0-05", 8));
+    EXPECT_EQ(Game::lastSeen, std::string("2024\0-05", 8));
+}
+
+TEST_F(FirebaseTest, APictureThatArrivesForAUserNoLongerSignedInIsDropped) {
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"signed out", [] { Firebase::logout(); }},
+        {"another user signed in", [] { Firebase::onLogin("fb-B", "Bilal", nullptr); }},
+    };
+    Firebase::gameScene = &table;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        codec.savedPaths.clear();
+        Firebase::onLogin("fb-A", "Amal", server.url("/lina.jpg").c_str());
+        c.change();
+        LogLines log;
+        ASSERT_TRUE(pollUntilIdle());
+        EXPECT_TRUE(log.contains("no longer signed in"));
+        EXPECT_TRUE(codec.savedPaths.empty());
+        EXPECT_EQ(Game::getUserImg(), "");
+        EXPECT_EQ(Game::userPhoto, "");
+        EXPECT_TRUE(table.refreshes.empty());
+        EXPECT_TRUE(std::filesystem::is_empty(writable.path())) << "a picture was saved for someone";
+    }
+    // The same user signing in again still gets the picture asked for.
+    Firebase::onLogin("fb-A", "Amal", server.url("/lina.jpg").c_str());
+    Firebase::onLogin("fb-A", "Amal", nullptr);
+    ASSERT_TRUE(pollUntilIdle());
+    EXPECT_EQ(Game::getUserImg(), writable.path() + "fb-A.png");
 }
 
 TEST_F(FirebaseTest, TheDataCallbackSetsLastSeenAndTheRecordInOrder) {

@@ -173,7 +173,7 @@ TEST_F(UserSceneTest, AvatarIsDrawnOnlyWhenAPictureIsThere) {
     EXPECT_EQ(profile->getAvatar(), nullptr);
 
     // The stored path is gone but the downloaded picture of the user is there.
-    placePicture(Firebase::pictureFilePath("local-7").substr(engine::FileUtils::getWritablePath().size()));
+    placePicture(Firebase::pictureFilePath("local-7")->substr(engine::FileUtils::getWritablePath().size()));
     profile = openProfile();
     ASSERT_NE(profile->getAvatar(), nullptr);
 
