@@ -254,9 +254,13 @@ std::string OptionParser::helpText() const {
     for (const Row& r : rows) column = std::max(column, r.left.size() + 2);
     column = std::min(column, kWidestColumn);
 
-    std::string text = "Usage: " + program_.name + " " + program_.synopsis + "\n";
-    if (!program_.summary.empty()) text += program_.summary + (program_.summary.back() == '\n' ? "" : "\n");
-    text += "\n";
+    auto paragraph = [](const std::string& words) {
+        std::string lines;
+        for (const std::string& line : wrap(words, kHelpWidth)) lines += line + "\n";
+        return lines;
+    };
+    std::string text =
+        "Usage: " + program_.name + " " + program_.synopsis + "\n" + paragraph(program_.summary) + "\n";
     for (const Row& r : rows) {
         std::string line = r.left;
         const std::vector<std::string> helpLines = wrap(r.help, kHelpWidth - column);
@@ -271,8 +275,7 @@ std::string OptionParser::helpText() const {
         }
         if (helpLines.empty()) text += line + "\n";
     }
-    if (!program_.footer.empty())
-        text += "\n" + program_.footer + (program_.footer.back() == '\n' ? "" : "\n");
+    if (!program_.footer.empty()) text += "\n" + paragraph(program_.footer);
     return text;
 }
 

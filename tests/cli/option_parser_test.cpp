@@ -200,7 +200,10 @@ TEST(OptionParserTest, HelpIsWrittenFromTheDeclarationsInOrder) {
 TEST(OptionParserTest, LongHelpIsWrappedUnderItsColumnAndLongOptionsPutTheirHelpBelow) {
     bool flag = false;
     std::string text;
-    cli::OptionParser parser({.name = "wide"});
+    cli::OptionParser parser({.name = "wide",
+                              .summary =
+                                  "A summary long enough that it cannot stay on one line of the terminal "
+                                  "either, so it goes on below."});
     parser.flag("short", "first line\nsecond line, given apart", flag)
         .text("a-very-long-option-name", "VALUE",
               "a help text long enough that it cannot stay on one line of the terminal and goes on below",
@@ -208,6 +211,8 @@ TEST(OptionParserTest, LongHelpIsWrappedUnderItsColumnAndLongOptionsPutTheirHelp
     const std::string help = parser.helpText();
     EXPECT_EQ(help,
               "Usage: wide [OPTION]...\n"
+              "A summary long enough that it cannot stay on one line of the terminal either,\n"
+              "so it goes on below.\n"
               "\n"
               "      --short                 first line\n"
               "                              second line, given apart\n"

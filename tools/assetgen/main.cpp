@@ -1,6 +1,6 @@
 // trix-assetgen: draws the game's pictures and synthesizes its sounds into the build's assets folder.
 //
-//   trix-assetgen --out <assets dir> --manifest <asset_manifest.txt> [--contact-sheet <png>]
+//   trix-assetgen --out <assets dir> --manifest <asset_manifest.txt> [--contact-sheet <png>]   (--help)
 
 #include <chrono>
 #include <cstdio>
@@ -11,8 +11,12 @@
 #include "assetgen/asset_manifest.h"
 #include "assetgen/asset_writer.h"
 #include "assetgen/contact_sheet.h"
+#include "cli/checked_output.h"
+#include "cli/option_parser.h"
 
 namespace {
+
+constexpr const char* kProgram = "trix-assetgen";
 
 struct Options {
     std::string out;
@@ -20,32 +24,24 @@ struct Options {
     std::string contactSheet;
 };
 
-bool parseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i];
-        const std::string value = argv[i + 1];
-        if (flag == "--out") {
-            options.out = value;
-        } else if (flag == "--manifest") {
-            options.manifest = value;
-        } else if (flag == "--contact-sheet") {
-            options.contactSheet = value;
-        } else {
-            return false;
-        }
-    }
-    return (argc % 2) == 1 && !options.out.empty() && !options.manifest.empty();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: trix-assetgen --out <assets dir> --manifest <file> [--contact-sheet <png>]\n");
-        return 2;
-    }
+    cli::OptionParser parser(
+        {.name = kProgram,
+         .synopsis = "--out DIR --manifest FILE [OPTION]...",
+         .summary =
+             "Draws the game's pictures and synthesizes its sounds into DIR, and checks them against the "
+             "manifest FILE."});
+    parser.text("out", "DIR", "the assets folder to write (required)", options.out)
+        .text("manifest", "FILE", "the list of every file to generate, with its size or length (required)",
+              options.manifest)
+        .text("contact-sheet", "PNG", "also lay every picture out on one PNG file", options.contactSheet);
+    cli::ParseResult parsed = parser.parse({argv + 1, argv + argc});
+    if (parsed.outcome == cli::Outcome::Run && (options.out.empty() || options.manifest.empty()))
+        parsed = parser.usageError("--out and --manifest are both required");
+    if (parsed.outcome != cli::Outcome::Run) return parsed.respond();
     std::string error;
     const auto manifest = assetgen::AssetManifest::load(options.manifest, error);
     if (!manifest) {
@@ -80,5 +76,5 @@ int main(int argc, char** argv) {
         }
         std::printf("assetgen: contact sheet written to %s\n", options.contactSheet.c_str());
     }
-    return 0;
+    return cli::closeOutput(stdout, kProgram) ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // trix-screenshots: renders every registered shot to PNG, offscreen, in a throwaway settings and
 // data folder, so nothing of the user's own game is read or changed.
 //
-//   SDL_VIDEODRIVER=offscreen trix-screenshots --out shots [--only main_menu]
+//   SDL_VIDEODRIVER=offscreen trix-screenshots --out shots [--only main_menu]   (--help for more)
 
 #include <unistd.h>
 
@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "cli/checked_output.h"
+#include "cli/option_parser.h"
 #include "engine/base/log.h"
 #include "engine/base/ref.h"
 #include "engine/gfx/director.h"
@@ -26,6 +28,8 @@
 #include "shot_registry.h"
 
 namespace {
+
+constexpr const char* kProgram = "trix-screenshots";
 
 class DirectorStage : public ShotStage {
   public:
@@ -77,17 +81,23 @@ void resetServices(const std::filesystem::path& folder, int language) {
 int main(int argc, char** argv) {
     std::string out = "screenshots";
     std::string only;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else if (argument == "--only" && i + 1 < argc) {
-            only = argv[++i];
-        } else {
-            std::fprintf(stderr, "Usage: trix-screenshots [--out DIR] [--only NAME]\n");
-            return 2;
-        }
-    }
+    cli::OptionParser parser({.name = kProgram,
+                              .summary =
+                                  "Renders every screen and dialog of the game offscreen to PNG files, in "
+                                  "English and Arabic.",
+                              .footer = "Run with SDL_VIDEODRIVER=offscreen where there is no display."});
+    parser.text("out", "DIR", "the folder for the pictures (default: screenshots)", out)
+        .value("only", "NAME", "render only the shot NAME (main_menu, ...)",
+               [&only](const std::string& name) {
+                   for (const Shot& shot : ShotRegistry::shots()) {
+                       if (shot.name != name) continue;
+                       only = name;
+                       return std::string();
+                   }
+                   return std::string("the name of a shot, such as main_menu");
+               });
+    const cli::ParseResult parsed = parser.parse({argv + 1, argv + argc});
+    if (parsed.outcome != cli::Outcome::Run) return parsed.respond();
     std::filesystem::create_directories(out);
     // One scratch folder per run, so two runs side by side never clear each other's state.
     const std::filesystem::path scratch =
@@ -120,5 +130,6 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::remove_all(scratch, error);
     std::printf("trix-screenshots: %d pictures in %s, %d failed\n", written, out.c_str(), failures);
+    if (!cli::closeOutput(stdout, kProgram)) return 1;
     return failures == 0 ? 0 : 1;
 }
