@@ -13,6 +13,7 @@
 #include "engine/platform/java_bridge.h"
 #include "shell/command_line.h"
 #include "shell/game_app.h"
+#include "shell/window_settings.h"
 
 #ifndef TRIX_VERSION
 #define TRIX_VERSION "unknown"
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
 
     int status = 0;
     {
-        GameApp app({.title = "CardGame", .width = 1280, .height = 800, .resizable = true});
+        GameApp app(
+            WindowSettings::restore({.title = "CardGame", .width = 1280, .height = 800, .resizable = true}));
         app.initGLContextAttrs();
         if (!app.applicationDidFinishLaunching()) {
             std::fputs("trix: cannot open the game's window\n", stderr);

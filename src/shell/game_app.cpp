@@ -13,6 +13,7 @@
 #include "services/language_manager.h"
 #include "shell/menu_scene.h"
 #include "shell/start_scene.h"
+#include "shell/window_settings.h"
 #include "table/scene_routes.h"
 
 namespace {
@@ -58,8 +59,13 @@ bool GameApp::applicationDidFinishLaunching() {
         if (window_.title.empty()) window_.title = "CardGame";
         if (!director.createWindow(window_)) return false;
     }
-    // The stretch policy: both axes scaled on their own, no borders and no cropping.
+    // The design area keeps its proportions in any window; the felt fills the rest.
     director.setDesignResolution({1280, 800});
+    director.setLetterboxPicture(kLetterboxPicture);
+    director.onShortcut = [](engine::KeyCode key, engine::KeyModifiers modifiers) {
+        return handleShortcut(key, modifiers);
+    };
+    director.onWillQuit = [] { WindowSettings::save(engine::Director::instance().getWindowGeometry()); };
     director.setAnimationInterval(1.0 / 60.0);
     director.onEnterBackground = [this] { applicationDidEnterBackground(); };
     director.onEnterForeground = [this] { applicationWillEnterForeground(); };
@@ -76,6 +82,20 @@ bool GameApp::applicationDidFinishLaunching() {
 
     director.runWithScene(StartScene::createScene());
     return true;
+}
+
+bool GameApp::handleShortcut(engine::KeyCode key, engine::KeyModifiers modifiers) {
+    auto& director = engine::Director::instance();
+    if (key == engine::KeyCode::F11 || (key == engine::KeyCode::Enter && modifiers.alt)) {
+        director.toggleFullscreen();
+        return true;
+    }
+    if (key == engine::KeyCode::Q && modifiers.ctrl) {
+        ENGINE_LOG_INFO("GameApp: quit from the keyboard");
+        director.end();
+        return true;
+    }
+    return false;
 }
 
 void GameApp::applicationDidEnterBackground() {

@@ -7,6 +7,7 @@
 #include "engine/gfx/layer_color.h"
 #include "engine/gfx/move_by.h"
 #include "engine/gfx/transition_fade.h"
+#include "engine/gfx/viewport.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -133,21 +134,56 @@ TEST_F(DirectorTest, AnUnchangedSceneIsNotDrawnAgain) {
     EXPECT_TRUE(director().lastFrameDrawn());
 }
 
-TEST_F(DirectorTest, WindowPixelsMapToDesignUnitsWithIndependentScales) {
-    SDL_Window* window = director().getSdlWindow();
-    ASSERT_NE(window, nullptr);
-    SDL_SetWindowSize(window, 640, 800);  // half as wide: x doubles, y stays
+// Resizes the offscreen window and tells the director, as SDL would.
+void resizeWindow(Director& director, int width, int height) {
+    SDL_SetWindowSize(director.getSdlWindow(), width, height);
     SDL_Event resized{};
     resized.type = SDL_WINDOWEVENT;
     resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
-    director().handleEvent(resized);
-    const Size pixels = director().getWindowSizeInPixels();
-    ASSERT_EQ(pixels, Size(640, 800));
-    EXPECT_EQ(director().windowToDesign({0, 0}), Vec2(0, 800));
-    EXPECT_EQ(director().windowToDesign({320, 200}), Vec2(640, 600));
-    EXPECT_EQ(director().windowToDesign({640, 800}), Vec2(1280, 0));
+    director.handleEvent(resized);
+}
 
-    // A mouse press at window pixels becomes a touch in design units.
+TEST_F(DirectorTest, TheDesignAreaIsScaledEvenlyAndCentredInAnyWindow) {
+    const struct {
+        int width, height;
+        float scale, offsetX, offsetY;
+    } cases[] = {
+        {1280, 800, 1.0f, 0, 0},           // the design size itself
+        {640, 800, 0.5f, 0, 200},          // tall: bars above and below
+        {800, 600, 0.625f, 0, 50},         // 4:3
+        {2560, 800, 1.0f, 640, 0},         // wide: bars left and right
+        {2560, 1600, 2.0f, 0, 0},          // twice the size
+        {600, 1000, 0.46875f, 0, 312.5f},  // portrait
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const Viewport view = Viewport::fit({1280, 800}, c.width, c.height);
+        EXPECT_FLOAT_EQ(view.scale, c.scale);
+        EXPECT_FLOAT_EQ(view.offsetX, c.offsetX);
+        EXPECT_FLOAT_EQ(view.offsetY, c.offsetY);
+        // The corners land inside the window and a point goes there and back unchanged.
+        const Vec2 lowerLeft = view.designToPixel({0, 0});
+        const Vec2 upperRight = view.designToPixel({1280, 800});
+        EXPECT_GE(lowerLeft.x, 0);
+        EXPECT_LE(lowerLeft.y, static_cast<float>(c.height));
+        EXPECT_LE(upperRight.x, static_cast<float>(c.width));
+        EXPECT_GE(upperRight.y, 0);
+        const Vec2 back = view.pixelToDesign(view.designToPixel({321, 123}));
+        EXPECT_NEAR(back.x, 321, 1e-3);
+        EXPECT_NEAR(back.y, 123, 1e-3);
+    }
+}
+
+TEST_F(DirectorTest, ATallWindowShowsTheWholeDesignAreaWithTheLetterboxAroundIt) {
+    ASSERT_NE(director().getSdlWindow(), nullptr);
+    resizeWindow(director(), 640, 800);
+    ASSERT_EQ(director().getWindowSizeInPixels(), Size(640, 800));
+    // Half the scale on both axes, the design area in the middle 400 rows.
+    EXPECT_EQ(director().windowToDesign({0, 200}), Vec2(0, 800));
+    EXPECT_EQ(director().windowToDesign({320, 400}), Vec2(640, 400));
+    EXPECT_EQ(director().windowToDesign({640, 600}), Vec2(1280, 0));
+
+    // A mouse press at window pixels becomes a touch in design units, through the same mapping.
     Vec2 touched;
     Node* pad = Node::create();
     pad->setContentSize({1280, 800});
@@ -162,15 +198,27 @@ TEST_F(DirectorTest, WindowPixelsMapToDesignUnitsWithIndependentScales) {
     press.type = SDL_MOUSEBUTTONDOWN;
     press.button.button = SDL_BUTTON_LEFT;
     press.button.x = 160;
-    press.button.y = 600;
+    press.button.y = 500;
     director().handleEvent(press);
     EXPECT_EQ(touched, Vec2(320, 200));
 
-    // The design area still fills the whole window: the right edge shows the scene.
+    // The scene fills the design area; the bars show the clear colour, or the letterbox picture.
     scene_->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
-    const FrameImage frame = director().captureFrame();
+    director().setClearColor(Color4B(255, 0, 0, 255));
+    FrameImage frame = director().captureFrame();
     EXPECT_EQ(frame.width, 640);
     EXPECT_EQ(frame.pixel(639, 400), Color3B(0, 255, 0));
+    EXPECT_EQ(frame.pixel(0, 201), Color3B(0, 255, 0));
+    EXPECT_EQ(frame.pixel(320, 100), Color3B(255, 0, 0));
+    EXPECT_EQ(frame.pixel(320, 700), Color3B(255, 0, 0));
+    director().setLetterboxPicture(test::writePicture("felt.png", 16, 10, Color4B(0, 0, 255, 255)));
+    frame = director().captureFrame();
+    EXPECT_EQ(frame.pixel(320, 100), Color3B(0, 0, 255));
+    EXPECT_EQ(frame.pixel(320, 700), Color3B(0, 0, 255));
+    EXPECT_EQ(frame.pixel(320, 400), Color3B(0, 255, 0));
+    director().setLetterboxPicture("");
+    director().setClearColor(Color4B(0, 0, 0, 255));
+    resizeWindow(director(), 1280, 800);
 }
 
 TEST_F(DirectorTest, EscapeAndBackspaceAreTheBackKey) {
@@ -184,8 +232,44 @@ TEST_F(DirectorTest, EscapeAndBackspaceAreTheBackKey) {
         up.key.keysym.sym = code;
         director().handleEvent(up);
     }
-    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Back, KeyCode::None}));
+    // A key the game has no use for reaches nobody.
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Back}));
     EXPECT_EQ(static_cast<int>(KeyCode::Back), 6);
+}
+
+TEST_F(DirectorTest, KeysCarryTheirModifiersAndShortcutsAreHeardFirst) {
+    std::vector<std::pair<KeyCode, KeyModifiers>> heard;
+    KeyListener listener;
+    listener.onKeyPressed = [&](KeyCode key) { heard.emplace_back(key, director().keyModifiers()); };
+    scene_->addKeyListener(listener);
+    std::vector<KeyCode> shortcuts;
+    director().onShortcut = [&](KeyCode key, KeyModifiers modifiers) {
+        if (key != KeyCode::F11 && !(key == KeyCode::Enter && modifiers.alt)) return false;
+        shortcuts.push_back(key);
+        return true;
+    };
+    const struct {
+        SDL_Keycode sym;
+        Uint16 mod;
+    } presses[] = {{SDLK_z, KMOD_LCTRL},     {SDLK_TAB, KMOD_LSHIFT}, {SDLK_F11, KMOD_NONE},
+                   {SDLK_RETURN, KMOD_LALT}, {SDLK_3, KMOD_NONE},     {SDLK_h, KMOD_NONE}};
+    for (const auto& press : presses) {
+        SDL_Event down{};
+        down.type = SDL_KEYDOWN;
+        down.key.keysym.sym = press.sym;
+        down.key.keysym.mod = press.mod;
+        director().handleEvent(down);
+    }
+    director().onShortcut = nullptr;
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0].first, KeyCode::Z);
+    EXPECT_EQ(heard[0].second, (KeyModifiers{.ctrl = true}));
+    EXPECT_EQ(heard[1].first, KeyCode::Tab);
+    EXPECT_EQ(heard[1].second, (KeyModifiers{.shift = true}));
+    EXPECT_EQ(heard[2].first, KeyCode::Digit3);
+    EXPECT_EQ(heard[3].first, KeyCode::H);
+    EXPECT_EQ(shortcuts, (std::vector<KeyCode>{KeyCode::F11, KeyCode::Enter}));
+    EXPECT_EQ(director().keyModifiers(), KeyModifiers{}) << "modifiers last only while a key is heard";
 }
 
 TEST_F(DirectorTest, MinimisingStopsTheLoopAndRestoringRestartsIt) {

@@ -9,6 +9,7 @@
 
 #include "engine/gfx/clipping_node.h"
 #include "engine/gfx/draw_node.h"
+#include "engine/gfx/layer.h"
 #include "engine/gfx/layer_color.h"
 #include "engine/gfx/loading_bar.h"
 #include "engine/gfx/scroll_view.h"
@@ -183,6 +184,40 @@ TEST_F(RenderTest, AScrollViewDrawsOnlyInsideItsFrameAndDragsWithinItsContent) {
     EXPECT_FLOAT_EQ(view->getInnerContainer()->getPosition().y, 0);
     view->scrollBy(-1000);
     EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.0f);
+}
+
+TEST_F(RenderTest, TheMouseWheelScrollsTheViewUnderThePointerButNotThroughADialog) {
+    auto* view = ScrollView::create();
+    view->setContentSize({200, 100});
+    view->setInnerContainerSize({200, 300});
+    view->setPosition(100, 100);
+    view->setTouchEnabled(true);
+    scene_->addChild(view);
+
+    director().dispatchScroll({500, 500}, 50);  // beside the view: nothing moves
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.0f);
+    director().dispatchScroll({150, 150}, 100);  // over it: halfway down the content
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.5f);
+    director().dispatchScroll({150, 150}, -1000);  // held at the top
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.0f);
+
+    // A dialog over the list keeps the wheel to itself.
+    auto* dialog = Layer::create();
+    TouchListener swallowAll;
+    swallowAll.swallowTouches = true;
+    swallowAll.onTouchBegan = [](const Touch&) { return true; };
+    dialog->addTouchListener(swallowAll);
+    scene_->addChild(dialog, 10);
+    director().dispatchScroll({150, 150}, 100);
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.0f);
+    dialog->removeFromParent();
+    director().dispatchScroll({150, 150}, 100);
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.5f);
+
+    // A view that is not touch-enabled does not scroll either.
+    view->setTouchEnabled(false);
+    director().dispatchScroll({150, 150}, 100);
+    EXPECT_FLOAT_EQ(view->getScrolledFraction(), 0.5f);
 }
 
 }  // namespace

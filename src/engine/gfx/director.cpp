@@ -4,13 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "engine/base/log.h"
 #include "engine/gfx/font_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite_frame_cache.h"
+#include "engine/gfx/texture.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine/gfx/transition_scene.h"
 #include "engine/platform/http_client.h"
@@ -39,10 +42,48 @@ KeyCode keyFromSdl(SDL_Keycode key) {
             return KeyCode::Up;
         case SDLK_DOWN:
             return KeyCode::Down;
+        case SDLK_KP_ENTER:
+            return KeyCode::Enter;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_F1:
+            return KeyCode::F1;
+        case SDLK_F11:
+            return KeyCode::F11;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return KeyCode::Digit1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return KeyCode::Digit2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return KeyCode::Digit3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return KeyCode::Digit4;
+        case SDLK_5:
+        case SDLK_KP_5:
+            return KeyCode::Digit5;
+        case SDLK_h:
+            return KeyCode::H;
+        case SDLK_n:
+            return KeyCode::N;
+        case SDLK_q:
+            return KeyCode::Q;
+        case SDLK_z:
+            return KeyCode::Z;
         default:
             return KeyCode::None;
     }
 }
+
+KeyModifiers modifiersFromSdl(Uint16 mod) {
+    return {(mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0};
+}
+
+// Lines of the mouse wheel to design units.
+constexpr float kWheelStep = 60.0f;
 }  // namespace
 
 Director& Director::instance() {
@@ -63,8 +104,13 @@ Director::~Director() {
     shutdown();
 }
 
-bool Director::createWindow(const WindowOptions& options) {
+bool Director::createWindow(const WindowOptions& requested) {
     if (window_) return true;
+    WindowOptions options = requested;
+    // Without a display there is no GPU to gain from: the software renderer draws the same pictures
+    // with a fraction of the memory of a software GL stack.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && std::string_view(driver) == "offscreen") options.offscreen = true;
     if (options.offscreen) {
         // Pure software drawing: no GL context behind the window surface (which also keeps the GL
         // drivers, and what they leak, out of the tests), and no screensaver bus.
@@ -81,12 +127,20 @@ bool Director::createWindow(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.offscreen) flags |= SDL_WINDOW_HIDDEN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    // A window on a desktop is never smaller than the smallest size; an offscreen one (tests, image
+    // output) takes the size it is given.
+    const bool limited = options.resizable && !options.offscreen;
+    const int width = std::max(options.width, limited ? options.minWidth : 1);
+    const int height = std::max(options.height, limited ? options.minHeight : 1);
+    window_ = SDL_CreateWindow(options.title.c_str(), options.x.value_or(SDL_WINDOWPOS_CENTERED),
+                               options.y.value_or(SDL_WINDOWPOS_CENTERED), width, height, flags);
     if (!window_) {
         ENGINE_LOG_ERROR("Director: cannot open a window: %s", SDL_GetError());
         return false;
     }
+    if (limited) SDL_SetWindowMinimumSize(window_, options.minWidth, options.minHeight);
+    rememberWindowedGeometry();
+    if (options.fullscreen) setFullscreen(true);
     const Uint32 rendererFlags = options.offscreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
     if (!sdlRenderer_ && !options.offscreen)
@@ -126,6 +180,9 @@ void Director::shutdown() {
     scheduler_.unscheduleAll();
     eventDispatcher_.removeAllListeners();
     frameHooks_.clear();
+    onShortcut = nullptr;
+    onWillQuit = nullptr;
+    letterboxPicture_.clear();
     destroyWindow();
     FontCache::instance().clear();
     if (sdlVideoStarted_) {
@@ -158,8 +215,74 @@ Size Director::getWindowSizeInPixels() const {
 Vec2 Director::windowToDesign(Vec2 pixel) const {
     const Size window = getWindowSizeInPixels();
     if (window.width <= 0 || window.height <= 0) return pixel;
-    return {pixel.x * designSize_.width / window.width,
-            designSize_.height - pixel.y * designSize_.height / window.height};
+    return Viewport::fit(designSize_, static_cast<int>(window.width), static_cast<int>(window.height))
+        .pixelToDesign(pixel);
+}
+
+Vec2 Director::windowPointToPixel(Vec2 point) const {
+    if (!window_) return point;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Size pixels = getWindowSizeInPixels();
+    if (w <= 0 || h <= 0) return point;
+    return {point.x * pixels.width / static_cast<float>(w), point.y * pixels.height / static_cast<float>(h)};
+}
+
+void Director::setLetterboxPicture(const std::string& name) {
+    letterboxPicture_ = name;
+    forceDraw_ = true;
+}
+
+void Director::drawLetterbox() {
+    if (letterboxPicture_.empty() || !renderer_) return;
+    const Viewport& view = renderer_->viewport();
+    if (view.offsetX < 0.5f && view.offsetY < 0.5f) return;  // the design area fills the window
+    Texture* texture = TextureCache::instance().addImage(letterboxPicture_);
+    if (!texture) return;
+    // Scaled to cover the whole window, centred; its middle lies under the design area anyway.
+    const float ow = static_cast<float>(renderer_->outputWidth());
+    const float oh = static_cast<float>(renderer_->outputHeight());
+    const float tw = static_cast<float>(texture->pixelsWide());
+    const float th = static_cast<float>(texture->pixelsHigh());
+    if (tw <= 0 || th <= 0) return;
+    const float cover = std::max(ow / tw, oh / th);
+    const SDL_FRect dst{(ow - tw * cover) / 2, (oh - th * cover) / 2, tw * cover, th * cover};
+    SDL_SetTextureColorMod(texture->sdlTexture(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->sdlTexture(), 255);
+    SDL_RenderCopyF(sdlRenderer_, texture->sdlTexture(), nullptr, &dst);
+}
+
+void Director::setFullscreen(bool fullscreen) {
+    if (!window_ || fullscreen == isFullscreen()) return;
+    if (fullscreen) rememberWindowedGeometry();
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        ENGINE_LOG_WARN("Director: cannot %s fullscreen: %s", fullscreen ? "enter" : "leave", SDL_GetError());
+        return;
+    }
+    if (renderer_) {
+        const Size size = getWindowSizeInPixels();
+        renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
+    }
+    forceDraw_ = true;
+}
+
+bool Director::isFullscreen() const {
+    return window_ &&
+           (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+WindowGeometry Director::getWindowGeometry() const {
+    WindowGeometry geometry = windowed_;
+    geometry.fullscreen = isFullscreen();
+    return geometry;
+}
+
+void Director::rememberWindowedGeometry() {
+    if (!window_ || isFullscreen()) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -268,6 +391,7 @@ void Director::drawFrame() {
         return;  // the previous frame is still on screen
     }
     renderer_->beginFrame(clearColor_);
+    drawLetterbox();
     running_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
     SDL_RenderPresent(sdlRenderer_);
@@ -280,6 +404,7 @@ FrameImage Director::captureFrame() {
     FrameImage frame;
     if (!renderer_) return frame;
     renderer_->beginFrame(clearColor_);
+    drawLetterbox();
     if (running_) running_->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
     int w = 0, h = 0;
@@ -339,6 +464,7 @@ void Director::mainLoop() {
         last = now;
         stepFrame(dt);
     }
+    if (onWillQuit) onWillQuit();
     shutdown();
 }
 
@@ -355,28 +481,41 @@ void Director::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
-                dispatchTouchBegan(
-                    windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+                dispatchTouchBegan(windowToDesign(windowPointToPixel(
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)})));
             }
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_) {
-                dispatchTouchMoved(
-                    windowToDesign({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+                dispatchTouchMoved(windowToDesign(windowPointToPixel(
+                    {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)})));
             }
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                dispatchTouchEnded(
-                    windowToDesign({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+                dispatchTouchEnded(windowToDesign(windowPointToPixel(
+                    {static_cast<float>(event.button.x), static_cast<float>(event.button.y)})));
             }
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0, y = 0;
+            SDL_GetMouseState(&x, &y);
+            const float lines =
+                event.wheel.preciseY != 0.0f ? event.wheel.preciseY : static_cast<float>(event.wheel.y);
+            const float direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            // The wheel turned away from the player shows what lies above.
+            dispatchScroll(windowToDesign(windowPointToPixel({static_cast<float>(x), static_cast<float>(y)})),
+                           -lines * direction * kWheelStep);
+            break;
+        }
         case SDL_KEYDOWN:
-            if (!event.key.repeat) dispatchKeyPressed(keyFromSdl(event.key.keysym.sym));
+            if (!event.key.repeat) {
+                dispatchKeyPressed(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
+            }
             break;
         case SDL_KEYUP:
-            dispatchKeyReleased(keyFromSdl(event.key.keysym.sym));
+            dispatchKeyReleased(keyFromSdl(event.key.keysym.sym), modifiersFromSdl(event.key.keysym.mod));
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
@@ -396,8 +535,12 @@ void Director::handleEvent(const SDL_Event& event) {
                         Sound::resumeAllEffects();
                     }
                     break;
+                case SDL_WINDOWEVENT_MOVED:
+                    rememberWindowedGeometry();
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                    rememberWindowedGeometry();
                     if (renderer_) {
                         const Size size = getWindowSizeInPixels();
                         renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -433,14 +576,25 @@ void Director::dispatchTouchEnded(Vec2 designPoint, int touchId) {
     eventDispatcher_.dispatchTouchEnded(touchId, designPoint);
 }
 
-void Director::dispatchKeyReleased(KeyCode key) {
-    if (!running_ || transitionBlocksInput(running_.get())) return;
+void Director::dispatchKeyReleased(KeyCode key, KeyModifiers modifiers) {
+    if (key == KeyCode::None || !running_ || transitionBlocksInput(running_.get())) return;
+    modifiers_ = modifiers;
     eventDispatcher_.dispatchKeyReleased(running_.get(), key);
+    modifiers_ = {};
 }
 
-void Director::dispatchKeyPressed(KeyCode key) {
+void Director::dispatchKeyPressed(KeyCode key, KeyModifiers modifiers) {
+    if (key == KeyCode::None) return;
+    if (onShortcut && onShortcut(key, modifiers)) return;
     if (!running_ || transitionBlocksInput(running_.get())) return;
+    modifiers_ = modifiers;
     eventDispatcher_.dispatchKeyPressed(running_.get(), key);
+    modifiers_ = {};
+}
+
+void Director::dispatchScroll(Vec2 designPoint, float dy) {
+    if (!running_ || transitionBlocksInput(running_.get())) return;
+    eventDispatcher_.dispatchScroll(running_.get(), designPoint, dy);
 }
 
 }  // namespace engine

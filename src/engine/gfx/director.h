@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,11 +44,27 @@ class Scene;
 
 struct WindowOptions {
     std::string title = "CardGame";
-    int width = 1280;  // pixels; the design area is stretched over them
+    int width = 1280;  // window size; the design area is fitted into it, evenly scaled
     int height = 800;
+    // The window's position on the desktop; centred when unset.
+    std::optional<int> x = std::nullopt;
+    std::optional<int> y = std::nullopt;
+    bool fullscreen = false;
     bool resizable = true;
+    // The smallest size a resizable window may take.
+    int minWidth = 640;
+    int minHeight = 400;
     // Hidden window and the software renderer, for tests and image output.
     bool offscreen = false;
+};
+
+// The window as the player left it: its size and place when not fullscreen, and whether it was.
+struct WindowGeometry {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
 };
 
 class Director {
@@ -65,15 +82,25 @@ class Director {
     [[nodiscard]] bool hasWindow() const { return window_ != nullptr; }
     [[nodiscard]] SDL_Window* getSdlWindow() const { return window_; }
 
+    // Fullscreen on the desktop's own resolution, or back to the window it was.
+    void setFullscreen(bool fullscreen);
+    void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+    [[nodiscard]] bool isFullscreen() const;
+    [[nodiscard]] WindowGeometry getWindowGeometry() const;
+
     void setDesignResolution(Size size);
     [[nodiscard]] Size getDesignSize() const { return designSize_; }
-    // The stretch policy fills the window exactly, so the visible area is the whole design area.
+    // The design area is fitted whole into the window (the letterbox around it shows this picture,
+    // scaled to cover the window; the clear colour without one), so all of it is visible.
     [[nodiscard]] Size getVisibleSize() const { return designSize_; }
     [[nodiscard]] Vec2 getVisibleOrigin() const { return {0, 0}; }
     [[nodiscard]] Size getWinSize() const { return designSize_; }
     [[nodiscard]] Size getWindowSizeInPixels() const;
     // Window pixels (origin top left, y down) to design units (origin lower left, y up).
     [[nodiscard]] Vec2 windowToDesign(Vec2 pixel) const;
+    // A point of the window in its own units (mouse events) to pixels: they differ on high-DPI screens.
+    [[nodiscard]] Vec2 windowPointToPixel(Vec2 point) const;
+    void setLetterboxPicture(const std::string& name);
 
     // --- scenes ---------------------------------------------------------------------------------
     void runWithScene(Scene* scene);
@@ -94,6 +121,8 @@ class Director {
     void stopAnimation() { animating_ = false; }
     void startAnimation();
     [[nodiscard]] bool isAnimating() const { return animating_; }
+    // Called once when mainLoop ends, while the window still exists (to remember it, say).
+    std::function<void()> onWillQuit;
     // What minimising and restoring the window do; by default stop the loop and pause sound.
     std::function<void()> onEnterBackground;
     std::function<void()> onEnterForeground;
@@ -126,8 +155,15 @@ class Director {
     void dispatchTouchBegan(Vec2 designPoint, int touchId = 0);
     void dispatchTouchMoved(Vec2 designPoint, int touchId = 0);
     void dispatchTouchEnded(Vec2 designPoint, int touchId = 0);
-    void dispatchKeyReleased(KeyCode key);
-    void dispatchKeyPressed(KeyCode key);
+    void dispatchKeyReleased(KeyCode key, KeyModifiers modifiers = {});
+    void dispatchKeyPressed(KeyCode key, KeyModifiers modifiers = {});
+    // Scrolls the scroll view under the point (design units); dy > 0 shows what lies below.
+    void dispatchScroll(Vec2 designPoint, float dy);
+    // The modifiers held with the key being dispatched.
+    [[nodiscard]] KeyModifiers keyModifiers() const { return modifiers_; }
+    // Heard before the scene's handlers for every key pressed (fullscreen, quit); true keeps the key
+    // from the scene.
+    std::function<bool(KeyCode, KeyModifiers)> onShortcut;
 
     [[nodiscard]] Scheduler& getScheduler() { return scheduler_; }
     [[nodiscard]] ActionManager& getActionManager() { return actionManager_; }
@@ -162,6 +198,11 @@ class Director {
     bool animating_ = true;
     bool quit_ = false;
     bool mouseDown_ = false;
+    KeyModifiers modifiers_;
+    WindowGeometry windowed_;  // the last size and place outside fullscreen
+    std::string letterboxPicture_;
+    void drawLetterbox();
+    void rememberWindowedGeometry();
     std::uint64_t frames_ = 0;
     double totalTime_ = 0;
     std::uint64_t drawnRevision_ = 0;

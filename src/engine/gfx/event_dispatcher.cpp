@@ -145,6 +145,19 @@ void EventDispatcher::endTouch(int touchId, Vec2 location, bool cancelled) {
     }
 }
 
+void EventDispatcher::dispatchScroll(Node* root, Vec2 location, float dy) {
+    for (const Entry& entry : orderedEntries(root, true)) {
+        const Entry* live = find(entry.id);
+        if (!live || !live->node->isInputActive()) continue;
+        if (entry.touch->onScroll && entry.touch->onScroll(location, dy)) return;
+        if (entry.touch->swallowTouches) {
+            const Size& size = entry.node->getContentSize();
+            if (Rect(0, 0, size.width, size.height).containsPoint(entry.node->convertToNodeSpace(location)))
+                return;
+        }
+    }
+}
+
 void EventDispatcher::dispatchKeyPressed(Node* root, KeyCode key) {
     for (const Entry& entry : orderedEntries(root, false)) {
         const Entry* live = find(entry.id);

@@ -36,6 +36,9 @@ class EventDispatcher {
     void dispatchTouchMoved(int touchId, Vec2 location);
     void dispatchTouchEnded(int touchId, Vec2 location);
     void dispatchTouchCancelled(int touchId);
+    // The wheel goes from the top down to the first handler that scrolls; a swallowing handler whose
+    // node lies under the pointer (a dialog over a list) stops it on its way.
+    void dispatchScroll(Node* root, Vec2 location, float dy);
     void dispatchKeyPressed(Node* root, KeyCode key);
     void dispatchKeyReleased(Node* root, KeyCode key);
 

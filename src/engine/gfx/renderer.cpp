@@ -57,14 +57,17 @@ struct Point {
 
 Renderer::Renderer(SDL_Renderer* renderer, Size designSize)
     : renderer_(renderer), designSize_(designSize), generation_(g_nextGeneration++) {
+    viewport_ =
+        Viewport::fit(designSize_, static_cast<int>(designSize_.width), static_cast<int>(designSize_.height));
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setOutputSize(w, h);
 }
 
 void Renderer::setOutputSize(int width, int height) {
     if (width <= 0 || height <= 0 || designSize_.width <= 0 || designSize_.height <= 0) return;
-    scaleX_ = static_cast<float>(width) / designSize_.width;
-    scaleY_ = static_cast<float>(height) / designSize_.height;
+    outputWidth_ = width;
+    outputHeight_ = height;
+    viewport_ = Viewport::fit(designSize_, width, height);
 }
 
 void Renderer::beginFrame(Color4B clearColor) {
@@ -122,9 +125,10 @@ struct WindowFrame {
     Vec2 xAxis, yAxis, centre;
 };
 
-WindowFrame windowFrame(const AffineTransform& t, const Rect& local, float sx, float sy, float designHeight) {
+WindowFrame windowFrame(const AffineTransform& t, const Rect& local, const Viewport& view) {
     const Vec2 c = t.apply({local.midX(), local.midY()});
-    return {{t.a * sx, -t.b * sy}, {t.c * sx, -t.d * sy}, {c.x * sx, (designHeight - c.y) * sy}};
+    const float s = view.scale;
+    return {{t.a * s, -t.b * s}, {t.c * s, -t.d * s}, view.designToPixel(c)};
 }
 
 constexpr float kSquareTolerance = 1e-3f;
@@ -144,7 +148,7 @@ bool isTurnAndScale(const WindowFrame& f) {
 bool Renderer::copyDirect(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
                           const Rect& localRect, Color4B color) {
     if (!clips_.empty()) return false;
-    const WindowFrame f = windowFrame(nodeToWorld, localRect, scaleX_, scaleY_, designSize_.height);
+    const WindowFrame f = windowFrame(nodeToWorld, localRect, viewport_);
     if (!isTurnAndScale(f)) return false;
     flush();  // keeps the drawing order of batched triangles
     const float w = f.xAxis.length() * localRect.size.width;
@@ -168,7 +172,7 @@ bool Renderer::copyDirect(const Texture& texture, const Rect& texels, const Affi
 
 bool Renderer::fillDirect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color) {
     if (!clips_.empty()) return false;
-    const WindowFrame f = windowFrame(nodeToWorld, localRect, scaleX_, scaleY_, designSize_.height);
+    const WindowFrame f = windowFrame(nodeToWorld, localRect, viewport_);
     // Only upright rectangles: SDL fills axis-aligned ones.
     if (!isTurnAndScale(f) || std::fabs(f.xAxis.y) > kSquareTolerance) return false;
     flush();
@@ -250,8 +254,9 @@ void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) 
                            static_cast<std::uint8_t>(b / n + 0.5f), static_cast<std::uint8_t>(a / n + 0.5f));
     const int base = static_cast<int>(batchColors_.size());
     auto push = [this](const Vertex& vertex) {
-        batchXY_.push_back(vertex.world.x * scaleX_);
-        batchXY_.push_back((designSize_.height - vertex.world.y) * scaleY_);
+        const Vec2 pixel = viewport_.designToPixel(vertex.world);
+        batchXY_.push_back(pixel.x);
+        batchXY_.push_back(pixel.y);
         batchUV_.push_back(vertex.u);
         batchUV_.push_back(vertex.v);
         batchColors_.push_back(vertex.color);

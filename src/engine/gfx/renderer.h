@@ -1,7 +1,7 @@
 #pragma once
 // Draws the node tree with SDL's renderer: textured and solid quads placed by a node's world
 // transform, tinted, batched by texture, mapped from design units (origin lower left) onto the
-// window's pixels with independent axis scales, and clipped by convex polygons (the circle of a
+// window's pixels evenly scaled and centred (see Viewport), and clipped by convex polygons (the circle of a
 // clipping node, the frame of a scroll view). Quads that are only turned and scaled go through
 // SDL's copy, the rest (clipped, skewed, atlas frames stored turned) through triangles.
 //
@@ -12,6 +12,7 @@
 
 #include "engine/gfx/color.h"
 #include "engine/gfx/geometry.h"
+#include "engine/gfx/viewport.h"
 
 struct SDL_Renderer;
 
@@ -27,10 +28,12 @@ class Renderer {
 
     [[nodiscard]] SDL_Renderer* sdlRenderer() const { return renderer_; }
     [[nodiscard]] std::uint64_t generation() const { return generation_; }
-    // The output's size in pixels; the design area is stretched over it.
+    // The output's size in pixels; the design area is fitted into it, evenly scaled and centred.
     void setOutputSize(int width, int height);
-    [[nodiscard]] float scaleX() const { return scaleX_; }
-    [[nodiscard]] float scaleY() const { return scaleY_; }
+    [[nodiscard]] const Viewport& viewport() const { return viewport_; }
+    [[nodiscard]] float scale() const { return viewport_.scale; }
+    [[nodiscard]] int outputWidth() const { return outputWidth_; }
+    [[nodiscard]] int outputHeight() const { return outputHeight_; }
 
     void beginFrame(Color4B clearColor);
     void endFrame();  // flushes; the director presents
@@ -65,8 +68,9 @@ class Renderer {
 
     SDL_Renderer* renderer_;
     Size designSize_;
-    float scaleX_ = 1.0f;
-    float scaleY_ = 1.0f;
+    Viewport viewport_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
     std::uint64_t generation_;
     std::vector<std::vector<Vec2>> clips_;  // each already intersected with the one below
 

@@ -24,6 +24,7 @@ bool ScrollView::init() {
     TouchListener listener;
     listener.swallowTouches = true;
     listener.onTouchBegan = [this](const Touch& t) { return touchBegan(t); };
+    listener.onScroll = [this](Vec2 location, float dy) { return scrolled(location, dy); };
     listener.onTouchMoved = [this](const Touch& t) { scrollBy(t.getDelta().y); };
     addTouchListener(listener);
     return true;
@@ -79,6 +80,14 @@ void ScrollView::scrollBy(float dy) {
 
 void ScrollView::clampInner() {
     inner_->setPosition(0, std::clamp(inner_->getPosition().y, lowestY(), 0.0f));
+}
+
+bool ScrollView::scrolled(Vec2 location, float dy) {
+    if (!touchEnabled_) return false;
+    const Size& size = getContentSize();
+    if (!Rect(0, 0, size.width, size.height).containsPoint(convertToNodeSpace(location))) return false;
+    scrollBy(dy);
+    return true;
 }
 
 bool ScrollView::touchBegan(const Touch& touch) {

@@ -47,6 +47,7 @@ class ScrollView : public Node {
     [[nodiscard]] float lowestY() const;  // container y that shows the top
     void clampInner();
     bool touchBegan(const Touch& touch);
+    bool scrolled(Vec2 location, float dy);
 
     Node* inner_ = nullptr;  // child, borrowed
     bool touchEnabled_ = false;

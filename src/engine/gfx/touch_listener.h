@@ -19,6 +19,9 @@ struct TouchListener {
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
     std::function<void(const Touch&)> onTouchCancelled;
+    // The mouse wheel over the node: dy > 0 scrolls the content up (shows what lies below).
+    // Answers whether it scrolled; the first handler from the top that does ends the wheel's way.
+    std::function<bool(Vec2 location, float dy)> onScroll;
     bool swallowTouches = false;
 };
 
