@@ -10,6 +10,7 @@ DesktopLog::DesktopLog(bool verbose) : previousLevel_(engine::logLevel()) {
         engine::writeLogToStandardError(level, line);
         file->write(level, line);
     });
+    ENGINE_LOG_DEBUG("DesktopLog: Debug lines on, also kept in %s", file_->path().c_str());
 }
 
 DesktopLog::~DesktopLog() {

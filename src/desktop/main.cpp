@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const CommandLine line = CommandLine::parse({argv + 1, argv + argc}, TRIX_VERSION);
     if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
     if (line.seed) CommandLine::installSeededClock(*line.seed);
-    const DesktopLog log(false);
+    const DesktopLog log(line.verbose);
 
     LocalJavaSide java(LocalJavaSide::defaultOptions());
     engine::JavaBridge::setJavaSide(&java);

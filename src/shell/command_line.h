@@ -19,6 +19,8 @@ class CommandLine {
     std::optional<std::time_t> seed;
     // Quit after this many drawn frames (at least 1); unset: run until the player quits.
     std::optional<long> frames;
+    // Log at Debug instead of Info.
+    bool verbose = false;
     // Outcome::Run when the game is to start; else the help, the version or the usage error to answer.
     cli::ParseResult result;
 

@@ -44,6 +44,11 @@ fi
 grep -q " I GameApp: resources from" "$tmp/state/trix/trix.log" ||
   { echo "install: no log in $tmp/state/trix/trix.log"; exit 1; }
 if grep -q " D " "$tmp/state/trix/trix.log"; then echo "install: Debug lines logged by default"; exit 1; fi
+# --verbose adds them.
+env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_STATE_HOME="$tmp/state" \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    "$prefix/bin/trix" --frames 5 --verbose >/dev/null 2>&1
+grep -q " D " "$tmp/state/trix/trix.log" || { echo "install: --verbose logged no Debug line"; exit 1; }
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml"

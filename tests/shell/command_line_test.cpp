@@ -18,9 +18,12 @@ TEST(CommandLineTest, ReadsTheGoodLines) {
         std::vector<std::string> arguments;
         std::optional<std::time_t> seed;
         std::optional<long> frames;
+        bool verbose = false;
     };
     const Case cases[] = {
         {{}, std::nullopt, std::nullopt},
+        {{"--verbose"}, std::nullopt, std::nullopt, true},
+        {{"--frames=2", "--verbose"}, std::nullopt, 2, true},
         {{"--seed", "42"}, 42, std::nullopt},
         {{"--seed=1700000000"}, 1700000000, std::nullopt},
         {{"--seed", "0"}, 0, std::nullopt},
@@ -35,6 +38,7 @@ TEST(CommandLineTest, ReadsTheGoodLines) {
         EXPECT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
         EXPECT_EQ(line.seed, c.seed);
         EXPECT_EQ(line.frames, c.frames);
+        EXPECT_EQ(line.verbose, c.verbose);
     }
 }
 
