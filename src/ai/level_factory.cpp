@@ -36,6 +36,7 @@ std::unique_ptr<Level> makeLevel(BidType contract, bool partner, LevelKind kind)
     std::unique_ptr<Level> level;
     switch (kind) {
         case LevelKind::Standard:
+        case LevelKind::Strong:
             level = makeStandardLevel(contract, partner);
             break;
     }

@@ -8,9 +8,11 @@
 
 class Level;
 
-// Which computer player decides the play; a caller that gives seats different players asks once
-// per kind. Only the standard player exists so far.
-enum class LevelKind { Standard };
+// Which computer player decides the play. The strong player (ai/strong) decides over the contract's
+// standard strategy, which still scores the contract and keeps what every seat declared, so both
+// kinds play on the strategy made here; the game controller asks the strong seats' decisions of a
+// SeatThinker (flow/seat_thinker.h).
+enum class LevelKind { Standard, Strong };
 
 // A fresh strategy for contract, in partner mode when partner is set (Trix has one strategy per
 // mode); null for a value that names no contract. The caller still gives it the table and the seats.

@@ -1,11 +1,14 @@
 #include "flow/game_controller.h"
 
+#include <algorithm>
+
 #include "ai/level_factory.h"
 #include "ai/trix_level.h"
 #include "engine/base/log.h"
 #include "flow/game_events.h"
 #include "flow/game_services.h"
 #include "flow/game_view.h"
+#include "flow/seat_thinker.h"
 #include "model/card_deck.h"
 #include "model/hand.h"
 #include "model/main_table.h"
@@ -116,6 +119,7 @@ void GameController::initRound() {
 void GameController::shuffle() {
     ENGINE_LOG_DEBUG("Call Controller::shuffle");
     deck->shuffle();
+    record.clear(CardDeck::lastSeed());
     for (int s = 0; s < kSeats; ++s) {
         seat(s).hand->setHand(deck.get(), s);
         seat(s).hand->organizeHand();
@@ -163,6 +167,24 @@ void GameController::processBid() {
         awaiting = Awaiting::UserBid;
         if (screen) screen->onWantBid(seat(0).bids);
         return;
+    } else if (isStrongSeat(kingdomOwner)) {
+        const std::optional<int> answer = askStrongSeat(kingdomOwner, DecisionKind::Contract);
+        if (!answer) {
+            state = Bid;  // still thinking: ask again on the next tick
+            return;
+        }
+        bid = *answer;
+        if (!isContract(bid) || (seat(kingdomOwner).bids & bid) == 0) {
+            ENGINE_LOG_WARN("Controller::processBid: strong seat %d chose %d, not one of its contracts",
+                            kingdomOwner, bid);
+            bid = seat(kingdomOwner).thinkBid();
+        } else {
+            seat(kingdomOwner).bids &= ~bid;
+        }
+        if (!isContract(bid)) {
+            ENGINE_LOG_ERROR("Controller::processBid: seat %d has no contract left", kingdomOwner);
+            return;
+        }
     } else {
         bid = seat(kingdomOwner).thinkBid();
         if (!isContract(bid)) {
@@ -216,6 +238,7 @@ void GameController::createLevel() {
     }
     level->setTable(table.get());
     level->setPlayers(seatPointers.data());
+    doublingSeat = 0;
 }
 
 void GameController::processDuplicate() {
@@ -228,6 +251,7 @@ void GameController::processDuplicate() {
                 seat(s).duplicate = mask;
                 level->setDuplicate(s, mask);
                 masks[static_cast<std::size_t>(s)] = mask;
+                record.declare(s, mask);
             }
         }
         if (partnerMode) {
@@ -245,6 +269,10 @@ void GameController::processDuplicate() {
         return;
     }
 
+    if (doublingSeat > 0) {
+        thinkDuplicate();  // a strong seat was still thinking: go on from it
+        return;
+    }
     int list = 0;
     if (level->getDuplicateList(0, list)) {
         offeredDoubling = list;
@@ -256,14 +284,30 @@ void GameController::processDuplicate() {
 }
 
 void GameController::thinkDuplicate() {
-    for (int s = 1; s < kSeats; ++s) {
+    for (int s = std::max(doublingSeat, 1); s < kSeats; ++s) {
+        doublingSeat = s;
         int mask = 0;
-        if (level->thinkDuplicate(s, mask)) {
+        int list = 0;
+        bool doubles = false;
+        if (isStrongSeat(s) && level->getDuplicateList(s, list)) {
+            const std::optional<int> answer = askStrongSeat(s, DecisionKind::Doubling);
+            if (!answer) {
+                state = Double;  // still thinking: ask again on the next tick
+                return;
+            }
+            mask = *answer & list;
+            doubles = mask != 0;
+        } else {
+            doubles = level->thinkDuplicate(s, mask);
+        }
+        if (doubles) {
             seat(s).duplicate = mask;
             level->setDuplicate(s, mask);
+            record.declare(s, mask);
             showDouble(s, mask);
         }
     }
+    doublingSeat = kSeats;
     state = StartPlay;
 }
 
@@ -280,6 +324,7 @@ void GameController::setUserDuplicate(int mask) {
     awaiting = Awaiting::Nothing;
     seat(0).duplicate = mask;
     level->setDuplicate(0, mask);
+    record.declare(0, mask);
     showDouble(0, mask);
     thinkDuplicate();
 }
@@ -301,11 +346,23 @@ void GameController::playCard() {
         return;
     }
     Player& player = seat(turn);
+    std::optional<int> strongAnswer;
+    if (isStrongSeat(turn)) {
+        strongAnswer = askStrongSeat(turn, DecisionKind::Card);
+        if (!strongAnswer) {
+            state = PlayCard;  // still thinking: ask again on the next tick
+            ENGINE_LOG_DEBUG("Call Controller::playCard e");
+            return;
+        }
+    }
     scratchHand->setHand(player.hand.get());
     Card card;
+    const Suit ledBefore = level->ledSuit;
     if (isTrix()) {
         card = level->thinkCard(scratchHand.get(), turn);
+        if (strongAnswer) card = strongCard(turn, *strongAnswer, card, ledBefore);
         if (card.suit == 32) {
+            record.pass(turn);
             player.played = true;
             if (events) events->onPass(turn);
             if (screen) screen->onPlayTurn(turn, true);
@@ -315,7 +372,13 @@ void GameController::playCard() {
         }
     } else {
         scratchHand->applyRule(level->ledSuit);
+        // The standard choice runs for a strong seat too: it records the seat's void as for any
+        // computer seat; the strong card then replaces it, and leads its own suit.
         card = level->thinkCard(scratchHand.get(), turn);
+        if (strongAnswer) {
+            card = strongCard(turn, *strongAnswer, card, ledBefore);
+            if (ledBefore == 32) level->ledSuit = card.suit;
+        }
     }
 
     const int slot = player.hand->getCardIndex(card);
@@ -324,6 +387,7 @@ void GameController::playCard() {
     } else {
         table->addCardPlayed(card.suit, card.value);
         player.hand->removeCard(card.suit, card.value);
+        record.play(turn, card);
         player.played = true;
         awaiting = Awaiting::Landing;
         if (events) events->onPlay(turn, card);
@@ -345,6 +409,7 @@ void GameController::prepareUserCard() {
         static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
         ENGINE_LOG_DEBUG("Call Controller::prepareUserCard count %d", count);
         if (count == 0) {
+            record.pass(0);
             seat(0).played = true;
             if (events) events->onPass(0);
             if (screen) screen->onPlayTurn(0, true);
@@ -397,6 +462,7 @@ void GameController::playUserCard(int slot) {
     if (level->ledSuit == 32) level->ledSuit = suit;
     table->addCardPlayed(suit, value);
     hand->removeCard(suit, value);
+    record.play(0, Card{suit, value});
     seat(0).played = true;
     if (events) events->onPlay(0, Card{suit, value});
 }
@@ -571,4 +637,89 @@ void GameController::getEatCard(EatCard* out) const {
         const Player& player = seat(s);
         out[s] = EatCard{player.score, player.eatenCards, player.eatenDiamonds, player.eatenTricks};
     }
+}
+
+void GameController::setSeatLevel(int seatIndex, LevelKind kind) {
+    // The user's seat decides for itself; only computer seats think through the strong player here.
+    if (seatIndex < 1 || seatIndex >= kSeats) {
+        ENGINE_LOG_WARN("Controller::setSeatLevel: seat %d is not a computer seat, ignored", seatIndex);
+        return;
+    }
+    const int bit = 1 << seatIndex;
+    strongSeatMask = kind == LevelKind::Strong ? (strongSeatMask | bit) : (strongSeatMask & ~bit);
+}
+
+bool GameController::isStrongSeat(int seatIndex) const {
+    return strongThinker != nullptr && seatIndex >= 1 && seatIndex < kSeats &&
+           (strongSeatMask >> seatIndex & 1) != 0;
+}
+
+std::optional<int> GameController::askStrongSeat(int seatIndex, DecisionKind kind) const {
+    return strongThinker->think(knowledgeFor(seatIndex, kind));
+}
+
+Card GameController::strongCard(int seatIndex, int answer, const Card& standard, Suit led) const {
+    if (answer < 0 && standard.suit == 32) return standard;  // a pass, the only move in Trix
+    const Card card = answer >= 0 && answer < 52 ? Card{get_suit(answer / 13), answer % 13 + 2} : Card{32, 0};
+    const Hand* hand = seat(seatIndex).hand.get();
+    bool legal = hand->findCard(card.suit, card.value) != -1 && standard.suit != 32;
+    if (legal && isTrix()) {
+        std::array<Card, kMaxEnabledTrixCards> list;
+        int count = 0;
+        Hand copy;
+        copy.setHand(hand);
+        static_cast<TrixLevel*>(level.get())->getEnabledCards(&copy, list.data(), count);
+        legal = false;
+        for (int i = 0; i < count; ++i) legal = legal || list[static_cast<std::size_t>(i)] == card;
+    } else if (legal) {
+        legal = led == 32 || card.suit == led || !hand->hasSuit(led);
+    }
+    if (!legal) {
+        ENGINE_LOG_WARN("Controller: strong seat %d chose card{%d, %d}, which it may not play; standard card",
+                        seatIndex, card.suit, card.value);
+        return standard;
+    }
+    return card;
+}
+
+DealKnowledge GameController::knowledgeFor(int seatIndex, DecisionKind kind) const {
+    DealKnowledge k;
+    k.kind = kind;
+    k.seat = seatIndex & 3;
+    k.partnerMode = partnerMode;
+    k.complexMode = complexMode;
+    k.contract = kind == DecisionKind::Contract ? kNoBid : currentBid;
+    k.leader = kingdomOwner < 0 ? 0 : kingdomOwner;
+    k.dealSeed = record.dealSeed();
+    const Player& own = seat(k.seat);
+    k.bidsLeft = own.bids;
+    const std::span<const Card, 13> slots = own.hand->slots();
+    std::copy(slots.begin(), slots.end(), k.hand.begin());
+    for (int s = 0; s < kSeats; ++s) {
+        for (int i = 0; i < 4; ++i)
+            k.voidMarks[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)] = seat(s).emptySuits[i];
+    }
+    if (kind == DecisionKind::Contract) return k;
+    k.events = record.events();
+    const std::array<int, 4>& declared = record.declared();
+    if (isTrix()) {
+        // The 2s are shown to the table in partner games only, unless one team holds all four.
+        const bool shown = partnerMode && twosShown;
+        for (int s = 0; s < kSeats; ++s) {
+            if (shown || s == k.seat)
+                k.doubled[static_cast<std::size_t>(s)] = declared[static_cast<std::size_t>(s)];
+        }
+        k.twosHiddenByOneTeam = partnerMode && !twosShown;
+        return k;
+    }
+    k.doubled = declared;
+    if (kind == DecisionKind::Doubling) {
+        // The user declares first, then seats 1, 2 and 3: the seats before this one have declared.
+        for (int s = 0; s < k.seat; ++s) k.declared[static_cast<std::size_t>(s)] = true;
+        for (int s = k.seat; s < kSeats; ++s) k.doubled[static_cast<std::size_t>(s)] = 0;
+        int list = 0;
+        level->getDuplicateList(k.seat, list);
+        k.doublingList = list;
+    }
+    return k;
 }

@@ -13,8 +13,12 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "ai/level_factory.h"
+#include "ai/strong/deal_knowledge.h"
 #include "engine/base/ref.h"
+#include "flow/deal_record.h"
 #include "flow/game_result.h"
 #include "model/card.h"
 
@@ -25,6 +29,7 @@ class GameView;
 class Hand;
 class Level;
 class Player;
+class SeatThinker;
 class Table;
 
 class GameController : public engine::Ref {
@@ -56,6 +61,14 @@ class GameController : public engine::Ref {
     // Not owned; told every event of the game before the screen is (null: nobody listens).
     void setEvents(GameEvents* listener) { events = listener; }
     [[nodiscard]] GameEvents* getEvents() const { return events; }
+    // The level of a computer seat (1..3); a strong seat takes its contract, doubling and card
+    // decisions from the thinker (not owned; without one every seat plays the standard way).
+    void setSeatLevel(int seatIndex, LevelKind kind);
+    void setThinker(SeatThinker* thinker) { strongThinker = thinker; }
+    [[nodiscard]] bool isStrongSeat(int seatIndex) const;
+    // What the seat knows now, for a decision of the kind given: its own cards and what the table saw.
+    [[nodiscard]] DealKnowledge knowledgeFor(int seatIndex, DecisionKind kind) const;
+    [[nodiscard]] const DealRecord& getDealRecord() const { return record; }
 
     // One tick of the state machine.
     void step();
@@ -115,6 +128,11 @@ class GameController : public engine::Ref {
     // Reports a doubling mark or a score to the listener, then to the screen.
     void showDouble(int seatIndex, int mask);
     void showScore(int seatIndex, int score, int change);
+    // A strong seat's answer, or nothing while it is still thinking.
+    [[nodiscard]] std::optional<int> askStrongSeat(int seatIndex, DecisionKind kind) const;
+    // The strong seat's card, checked against the rules of play with the suit led before the seat
+    // played (32: it leads); the standard card when the answer is not a card the seat may play.
+    [[nodiscard]] Card strongCard(int seatIndex, int answer, const Card& standard, Suit led) const;
 
     // Which answer from the screen the controller is waiting for; any other answer is refused
     // with a log line, so a double tap or a stray callback cannot corrupt the game.
@@ -142,4 +160,9 @@ class GameController : public engine::Ref {
     int kingdomsDone = 0;
     Awaiting awaiting = Awaiting::Nothing;
     int offeredDoubling = 0;
+    DealRecord record;
+    int strongSeatMask = 0;
+    SeatThinker* strongThinker = nullptr;
+    // The next computer seat to decide its doubling; a strong seat still thinking resumes there.
+    int doublingSeat = 1;
 };

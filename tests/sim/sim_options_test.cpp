@@ -97,6 +97,13 @@ TEST(SimOptionsTest, BadOptionsAndValuesAreRefusedWithAReason) {
         {{"--training", "32", "--variant", "classic"}, "--training 32 is played in the complex variant"},
         {{"--training", "8", "--variant", "complex"}, "--training 8 is played in the classic variant"},
         {{"--user", "human"}, "invalid argument 'human' for '--user': expected ai or random"},
+        {{"--seats", "strong,standard,standard"},
+         "invalid argument 'strong,standard,standard' for '--seats': expected four of standard or strong"},
+        {{"--seats", "strong,standard,standard,standard,standard"}, "invalid argument"},
+        {{"--seats", "strong,standard,,standard"}, "invalid argument 'strong,standard,,standard'"},
+        {{"--seats", "strong,weak,standard,standard"}, "invalid argument 'strong,weak,standard,standard'"},
+        {{"--seats", "strong,standard,standard,standard", "--user", "random"},
+         "a strong seat 0 plays like a computer seat: use --user ai"},
         {{"--log"}, "option '--log' requires an argument"},
         {{"--log="}, "invalid argument '' for '--log'"},
         {{"--fast"}, "unrecognized option '--fast'"},
@@ -110,6 +117,16 @@ TEST(SimOptionsTest, BadOptionsAndValuesAreRefusedWithAReason) {
         EXPECT_EQ(line.result.outcome, cli::Outcome::UsageError) << c.message;
         EXPECT_EQ(line.result.text.rfind(std::string("trix-sim: ") + c.message, 0), 0u) << line.result.text;
     }
+}
+
+TEST(SimOptionsTest, SeatsNameEachSeatsLevel) {
+    EXPECT_EQ(parse({}).options.strongSeats, 0);
+    EXPECT_EQ(parse({"--seats", "standard,strong,standard,strong"}).options.strongSeats, 0b1010);
+    EXPECT_EQ(parse({"--seats=strong,strong,strong,strong", "--user", "ai"}).options.strongSeats, 0b1111);
+    // A random seat 0 and strong computer seats go together.
+    const auto random = parse({"--seats", "standard,strong,strong,strong", "--user", "random"});
+    EXPECT_EQ(random.result.outcome, cli::Outcome::Run);
+    EXPECT_EQ(random.options.strongSeats, 0b1110);
 }
 
 TEST(SimOptionsTest, CheckTakesEveryFileOfTheLine) {
@@ -128,7 +145,7 @@ TEST(SimOptionsTest, HelpListsEveryOption) {
     }
     for (const char* option :
          {"--games N", "--seed S", "--variant V", "--partner", "--training BIDTYPE", "--user P", "--log FILE",
-          "--stats", "--sheet", "--quiet", "--verbose", "-h, --help"})
+          "--seats L0,L1,L2,L3", "--stats", "--sheet", "--quiet", "--verbose", "-h, --help"})
         EXPECT_NE(sim::simUsage().find(option), std::string::npos) << option;
 }
 

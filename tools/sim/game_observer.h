@@ -19,6 +19,7 @@ struct GameSetup {
     bool partner = false;     // seats 0 and 2 against 1 and 3
     int training = 0;         // 0 for whole kingdoms, else the one contract played
     bool randomUser = false;  // seat 0 plays at random instead of like a computer seat
+    int strongSeats = 0;      // bit s: seat s plays at the strong level (seat 0 only with the ai user)
 };
 
 class GameObserver {

@@ -6,13 +6,18 @@
 
 namespace sim {
 
-HeadlessTable::HeadlessTable(const GameSetup& setup, UserPolicy& policy)
+HeadlessTable::HeadlessTable(const GameSetup& setup, UserPolicy& policy, SeatThinker* strong)
     : setup_(setup), policy_(policy), services_(setup.training), controller_(GameController::create()) {
     // A seed fixes the whole game: deal d is shuffled with srand(seed + d).
     CardDeck::setClock([this] { return static_cast<std::time_t>(setup_.seed + dealIndex_); });
     controller_->setScreen(this);
     controller_->setServices(&services_);
     controller_->setPlayMode(setup.partner, setup.complex);
+    controller_->setThinker(strong);
+    for (int seat = 1; seat < 4; ++seat) {
+        controller_->setSeatLevel(
+            seat, (setup.strongSeats >> seat & 1) != 0 ? LevelKind::Strong : LevelKind::Standard);
+    }
 }
 
 HeadlessTable::~HeadlessTable() {

@@ -33,7 +33,8 @@ struct GameOutcome {
 
 class HeadlessTable final : public GameView {
   public:
-    HeadlessTable(const GameSetup& setup, UserPolicy& policy);
+    // The seats of setup.strongSeats other than seat 0 think through `strong` (seat 0 through its policy).
+    HeadlessTable(const GameSetup& setup, UserPolicy& policy, SeatThinker* strong = nullptr);
     ~HeadlessTable() override;
 
     void addObserver(GameObserver* observer) { observers_.push_back(observer); }

@@ -77,6 +77,14 @@ void JsonLogWriter::onGame(const GameSetup& setup) {
     field("partner", setup.partner);
     field("training", static_cast<long long>(setup.training));
     field("user", setup.randomUser ? "random" : "ai");
+    if (setup.strongSeats != 0) {
+        buffer_ += ",\"seats\":[";
+        for (int seat = 0; seat < 4; ++seat) {
+            if (seat) buffer_ += ',';
+            buffer_ += (setup.strongSeats >> seat & 1) != 0 ? "\"strong\"" : "\"standard\"";
+        }
+        buffer_ += ']';
+    }
     end();
 }
 

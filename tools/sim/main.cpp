@@ -19,6 +19,7 @@
 #include "sim/score_sheet_printer.h"
 #include "sim/sim_options.h"
 #include "sim/sim_stats.h"
+#include "sim/strong_seats.h"
 #include "sim/user_policy.h"
 
 namespace {
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     sim::ScoreSheetPrinter sheet(stdout);
     sim::SimStats stats;
     sim::RulesChecker checker;
+    sim::StrongSeats strong;
+    stats.setSeatLevels(options.strongSeats, &strong.times());
     int stalled = 0;
     // A write that fails (a full disk) ends the run: what it played could not be kept.
     bool written = true;
@@ -72,11 +75,17 @@ int main(int argc, char** argv) {
         setup.partner = options.partner;
         setup.training = options.training;
         setup.randomUser = options.randomUser;
+        setup.strongSeats = options.strongSeats;
 
-        auto policy = sim::makePolicy(options.randomUser, static_cast<std::uint64_t>(setup.seed));
+        std::unique_ptr<sim::UserPolicy> policy;
+        if ((options.strongSeats & 1) != 0) {
+            policy = std::make_unique<sim::StrongPolicy>(strong);
+        } else {
+            policy = sim::makePolicy(options.randomUser, static_cast<std::uint64_t>(setup.seed));
+        }
         sim::GameOutcome outcome;
         {
-            sim::HeadlessTable table(setup, *policy);
+            sim::HeadlessTable table(setup, *policy, &strong);
             table.addObserver(&checker);
             table.addObserver(&stats);
             if (log) table.addObserver(log.get());

@@ -7,6 +7,29 @@
 namespace sim {
 namespace {
 
+// "standard,strong,strong,standard" -> bit s set for each strong seat s.
+bool parseSeats(const std::string& text, int& strongSeats) {
+    std::vector<std::string> levels(1);
+    for (const char c : text) {
+        if (c == ',') {
+            levels.emplace_back();
+        } else {
+            levels.back() += c;
+        }
+    }
+    if (levels.size() != 4) return false;
+    int mask = 0;
+    for (std::size_t seat = 0; seat < levels.size(); ++seat) {
+        if (levels[seat] == "strong") {
+            mask |= 1 << seat;
+        } else if (levels[seat] != "standard") {
+            return false;
+        }
+    }
+    strongSeats = mask;
+    return true;
+}
+
 bool isTrainingContract(int bid) {
     return bid == 0 || bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32;
 }
@@ -43,6 +66,14 @@ cli::OptionParser simParser(SimOptions& options, std::string& variant, std::stri
                })
         .choice("user", "P", "seat 0 plays like a computer seat (ai, default) or at random", {"ai", "random"},
                 userPolicy)
+        .value("seats", "L0,L1,L2,L3",
+               "each seat's level, standard (default) or strong; a strong seat 0 needs --user ai",
+               [&options](const std::string& text) {
+                   return parseSeats(text, options.strongSeats) ? std::string()
+                                                                : std::string(
+                                                                      "four of standard or strong, "
+                                                                      "separated by commas");
+               })
         .text("log", "FILE", "write every event as JSON lines to FILE (- for standard output)",
               options.logFile)
         .flag("stats", "print a JSON summary at the end", options.stats)
@@ -82,6 +113,8 @@ SimCommandLine parseSimOptions(const std::vector<std::string>& args) {
         return {options, parser.usageError("extra operand '" + options.checkFiles.front() + "'")};
 
     options.randomUser = userPolicy == "random";
+    if (options.randomUser && (options.strongSeats & 1) != 0)
+        return {options, parser.usageError("a strong seat 0 plays like a computer seat: use --user ai")};
     // As in the training picker: Complex is played in the complex variant, any other contract in the classic
     // one.
     if (options.training != 0) {

@@ -17,6 +17,7 @@ struct SimOptions {
     bool partner = false;
     int training = 0;  // 0: whole kingdoms; else the one contract (a BidType)
     bool randomUser = false;
+    int strongSeats = 0;  // bit s: seat s plays at the strong level
     std::string logFile;  // empty: no log; "-": standard output
     bool stats = false;
     bool quiet = false;

@@ -1,5 +1,7 @@
 #include "sim/sim_stats.h"
 
+#include <cmath>
+
 namespace sim {
 namespace {
 
@@ -26,7 +28,27 @@ void SimStats::onRound(int /*deal*/, BidType bid, const SeatScores& scores, cons
 void SimStats::onEnd(const SeatScores& totals, bool win) {
     ++games_;
     if (win) ++wins_;
-    for (std::size_t s = 0; s < 4; ++s) totals_[s] += totals[s];
+    for (std::size_t s = 0; s < 4; ++s) {
+        totals_[s] += totals[s];
+        squares_[s] += static_cast<double>(totals[s]) * totals[s];
+    }
+}
+
+void SimStats::setSeatLevels(int strongSeats, const DecisionTimes* times) {
+    strongSeats_ = strongSeats;
+    times_ = times;
+}
+
+double SimStats::meanTotal(int seat) const {
+    return games_ > 0 ? static_cast<double>(totals_[static_cast<std::size_t>(seat)]) / games_ : 0.0;
+}
+
+double SimStats::confidence95(int seat) const {
+    if (games_ < 2) return 0.0;
+    const double n = games_;
+    const double mean = meanTotal(seat);
+    const double variance = (squares_[static_cast<std::size_t>(seat)] - n * mean * mean) / (n - 1);
+    return 1.96 * std::sqrt(std::max(variance, 0.0) / n);
 }
 
 void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t violations) const {
@@ -40,6 +62,18 @@ void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t vi
                  wins_, losses(), stalled, violations);
     std::fprintf(out, "  \"average_total\": [%.1f, %.1f, %.1f, %.1f],\n", totals_[0] / games,
                  totals_[1] / games, totals_[2] / games, totals_[3] / games);
+    std::fprintf(out, "  \"seats\": [");
+    for (int s = 0; s < 4; ++s) {
+        std::fprintf(out, "%s{\"level\": \"%s\", \"mean_total\": %.2f, \"ci95\": %.2f}", s ? ", " : "",
+                     (strongSeats_ >> s & 1) != 0 ? "strong" : "standard", meanTotal(s), confidence95(s));
+    }
+    std::fprintf(out, "],\n");
+    if (times_ != nullptr && times_->decisions > 0) {
+        std::fprintf(
+            out, "  \"strong_decisions\": {\"count\": %ld, \"mean_ms\": %.3f, \"worst_ms\": %.3f},\n",
+            times_->decisions, 1000.0 * times_->totalSeconds / static_cast<double>(times_->decisions),
+            1000.0 * times_->worstSeconds);
+    }
     std::fprintf(out, "  \"average_score_per_contract\": {");
     bool first = true;
     for (int i = 0; i < kContracts; ++i) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "sim/game_observer.h"
+#include "sim/strong_seats.h"
 
 namespace sim {
 
@@ -19,6 +20,12 @@ class SimStats final : public GameObserver {
     [[nodiscard]] int wins() const { return wins_; }
     [[nodiscard]] int losses() const { return games_ - wins_; }
 
+    // Bit s: seat s played at the strong level; `times` (may be null) the strong decisions' durations.
+    void setSeatLevels(int strongSeats, const DecisionTimes* times);
+    // Half the width of the 95% confidence interval of the seat's mean total per game.
+    [[nodiscard]] double confidence95(int seat) const;
+    [[nodiscard]] double meanTotal(int seat) const;
+
     // `seconds` is the wall time of the run; `stalled` counts games that did not reach their end.
     void print(std::FILE* out, double seconds, int stalled, std::size_t violations) const;
 
@@ -28,6 +35,9 @@ class SimStats final : public GameObserver {
     long deals_ = 0;
     int wins_ = 0;
     std::array<long long, 4> totals_{};
+    std::array<double, 4> squares_{};
+    int strongSeats_ = 0;
+    const DecisionTimes* times_ = nullptr;
     std::array<std::array<long long, 4>, kContracts> contractScores_{};
     std::array<long, kContracts> contractDeals_{};
 };

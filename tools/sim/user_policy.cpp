@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "ai/level.h"
 #include "engine/base/log.h"
 #include "flow/computer_user.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
 #include "model/player.h"
+#include "sim/strong_seats.h"
 
 namespace sim {
 
@@ -53,6 +55,36 @@ int RandomPolicy::chooseDoubling(GameController& /*game*/, int list) {
 
 int RandomPolicy::chooseCard(GameController& /*game*/, std::span<const int> enabledSlots) {
     return enabledSlots[static_cast<std::size_t>(uniform(static_cast<int>(enabledSlots.size())))];
+}
+
+BidType StrongPolicy::chooseBid(GameController& game, int bids) {
+    const BidType bid = strong_.decide(game.knowledgeFor(0, DecisionKind::Contract)).choice;
+    return (bid & bids) != 0 ? bid : AiPolicy().chooseBid(game, bids);
+}
+
+int StrongPolicy::chooseDoubling(GameController& game, int list) {
+    return strong_.decide(game.knowledgeFor(0, DecisionKind::Doubling)).choice & list;
+}
+
+int StrongPolicy::chooseCard(GameController& game, std::span<const int> enabledSlots) {
+    const DealKnowledge knowledge = game.knowledgeFor(0, DecisionKind::Card);
+    Level* level = game.getLevel();
+    Hand* hand = game.getPlayer(0)->hand.get();
+    // As for seat 0 played like a computer seat: the standard choice runs, so that the seat's void is
+    // recorded as the strategy records it; the led suit is the strong card's, set when it lands.
+    const Suit led = level->ledSuit;
+    Hand scratch;
+    scratch.setHand(hand);
+    if (game.getCurrentBid() != 16) scratch.applyRule(led);
+    (void)level->thinkCard(&scratch, 0);
+    level->ledSuit = led;
+    const int choice = strong_.decide(knowledge).choice;
+    const int slot = choice >= 0 ? hand->getCardIndex(Card{get_suit(choice / 13), choice % 13 + 2}) : -1;
+    if (std::find(enabledSlots.begin(), enabledSlots.end(), slot) == enabledSlots.end()) {
+        ENGINE_LOG_WARN("sim: the strong level chose card %d for seat 0, which it may not play", choice);
+        return AiPolicy().chooseCard(game, enabledSlots);
+    }
+    return slot;
 }
 
 std::unique_ptr<UserPolicy> makePolicy(bool random, std::uint64_t seed) {

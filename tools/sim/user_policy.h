@@ -12,6 +12,8 @@ class GameController;
 
 namespace sim {
 
+class StrongSeats;
+
 class UserPolicy {
   public:
     virtual ~UserPolicy() = default;
@@ -42,6 +44,18 @@ class RandomPolicy final : public UserPolicy {
   private:
     int uniform(int count);
     std::mt19937_64 rng_;
+};
+
+// Decides at the strong level, with only what seat 0 knows (GameController::knowledgeFor).
+class StrongPolicy final : public UserPolicy {
+  public:
+    explicit StrongPolicy(StrongSeats& strong) : strong_(strong) {}
+    BidType chooseBid(GameController& game, int bids) override;
+    int chooseDoubling(GameController& game, int list) override;
+    int chooseCard(GameController& game, std::span<const int> enabledSlots) override;
+
+  private:
+    StrongSeats& strong_;
 };
 
 std::unique_ptr<UserPolicy> makePolicy(bool random, std::uint64_t seed);
