@@ -1,5 +1,6 @@
 #include "engine/gfx/label.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -379,6 +380,53 @@ TEST_F(LabelTest, AnEmptyStringHasALineHeightAndDrawsNothing) {
     EXPECT_GT(label->getContentSize().height, 0);
     scene_->addChild(label);
     director().stepFrame();
+}
+
+// In a window twice the design size a label's glyphs are drawn at twice its size, as sharp as a
+// label of twice the font in a window of the design size, not a blurred enlargement; its size in
+// design units stays what it was.
+TEST_F(LabelTest, TextIsRenderedAtTheWindowsOwnPixelScale) {
+    auto placed = [this](float fontSize, Vec2 at) {
+        auto* label = Label::createWithTTF("Last trick 150", test::kLatinFont, fontSize);
+        label->setAnchorPoint({0, 0});
+        label->setPosition(at);
+        scene_->addChild(label);
+        return label;
+    };
+    Label* reference = placed(40, {200, 200});
+    const FrameImage small = director().captureFrame();
+    const Patch expected = picture(small, reference);
+    reference->removeFromParent();
+    const Size atDesignScale = placed(20, {0, 0})->getContentSize();
+    scene_->removeAllChildren();
+
+    SDL_SetWindowSize(director().getSdlWindow(), 2560, 1600);
+    SDL_Event resized{};
+    resized.type = SDL_WINDOWEVENT;
+    resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    director().handleEvent(resized);
+    ASSERT_FLOAT_EQ(Label::pixelScale(), 2.0f);
+    Label* label = placed(20, {100, 100});
+    const FrameImage large = director().captureFrame();
+    EXPECT_NEAR(label->getContentSize().width, atDesignScale.width, 1.0f);
+    EXPECT_NEAR(label->getContentSize().height, atDesignScale.height, 1.0f);
+    const Patch drawn =
+        cut(large, 200, large.height - 200 - expected.height, expected.width, expected.height);
+    long difference = 0;
+    long inkSeen = 0;
+    for (int y = 0; y < expected.height; ++y) {
+        for (int x = 0; x < expected.width; ++x) {
+            difference += std::abs(drawn.at(x, y) - expected.at(x, y));
+            inkSeen += expected.at(x, y);
+        }
+    }
+    ASSERT_GT(inkSeen, 0);
+    // An enlarged 20-pixel rendering differs from the 40-pixel one along every stroke.
+    EXPECT_LT(static_cast<double>(difference) / static_cast<double>(inkSeen), 0.05);
+
+    SDL_SetWindowSize(director().getSdlWindow(), 1280, 800);
+    director().handleEvent(resized);
+    EXPECT_FLOAT_EQ(Label::pixelScale(), 1.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/base/log.h"
 #include "engine/gfx/font_cache.h"
+#include "engine/gfx/label.h"
 #include "engine/gfx/renderer.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite_frame_cache.h"
@@ -153,6 +154,7 @@ bool Director::createWindow(const WindowOptions& requested) {
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
+    Label::setPixelScale(renderer_->scale());
     forceDraw_ = true;
     return true;
 }
@@ -201,7 +203,10 @@ void Director::setDesignResolution(Size size) {
         return;
     }
     designSize_ = size;
-    if (sdlRenderer_) renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
+    if (sdlRenderer_) {
+        renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
+        Label::setPixelScale(renderer_->scale());
+    }
     forceDraw_ = true;
 }
 
@@ -262,6 +267,7 @@ void Director::setFullscreen(bool fullscreen) {
     if (renderer_) {
         const Size size = getWindowSizeInPixels();
         renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        Label::setPixelScale(renderer_->scale());
     }
     forceDraw_ = true;
 }
@@ -544,6 +550,7 @@ void Director::handleEvent(const SDL_Event& event) {
                     if (renderer_) {
                         const Size size = getWindowSizeInPixels();
                         renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
+                        Label::setPixelScale(renderer_->scale());
                     }
                     forceDraw_ = true;
                     break;

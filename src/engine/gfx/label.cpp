@@ -219,6 +219,19 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return label;
 }
 
+namespace {
+float g_pixelScale = 1.0f;
+}
+
+void Label::setPixelScale(float scale) {
+    // Steps of 1/8 keep a window dragged a pixel wider from rendering every label again.
+    g_pixelScale = std::clamp(std::round(scale * 8.0f) / 8.0f, 0.25f, 8.0f);
+}
+
+float Label::pixelScale() {
+    return g_pixelScale;
+}
+
 void Label::setFallbackFont(const std::string& fontFile) {
     FontCache::instance().setFallbackFont(fontFile);
 }
@@ -284,19 +297,25 @@ bool Label::setFont(const std::string& fontFile, float fontSize) {
 }
 
 void Label::render() {
+    markDrawDirty();
+    rasterize();
+}
+
+void Label::rasterize() {
     freeSurface();
     texture_.reset();
-    markDrawDirty();
-    const int pointSize = static_cast<int>(std::lround(fontSize_));
+    renderScale_ = g_pixelScale;
+    const float scale = renderScale_;
+    const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     TTF_Font* font = FontCache::instance().font(fontFile_, pointSize);
     if (!font) return;
     rightToLeft_ = BidiRuns::startsRightToLeft(text_);
     const int ownHeight = TTF_FontHeight(font);
     if (text_.empty()) {
-        textSize_ = Size(0, static_cast<float>(ownHeight));
+        textSize_ = Size(0, static_cast<float>(ownHeight) / scale);
     } else {
         TextLayout layout(font, FontCache::instance().fallbackFont(pointSize));
-        const int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width)) : 0;
+        const int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : 0;
         const std::vector<Line> lines = layout.layout(text_, rightToLeft_, wrap);
         // Lines are as tall as the label's font, or the fallback's where it reaches further.
         int ascent = TTF_FontAscent(font);
@@ -310,14 +329,18 @@ void Label::render() {
         const int lineStep = std::max(TTF_FontLineSkip(font), lineHeight);
         surface_ = drawLines(lines, hAlignment_, ascent, lineHeight, lineStep);
         const int width = surface_ ? surface_->w : 0;
-        textSize_ = Size(static_cast<float>(width),
-                         static_cast<float>(lineStep * (static_cast<int>(lines.size()) - 1) + lineHeight));
+        textSize_ =
+            Size(static_cast<float>(width) / scale,
+                 static_cast<float>(lineStep * (static_cast<int>(lines.size()) - 1) + lineHeight) / scale);
     }
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : textSize_.height));
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    // The window changed size since the text was rendered: render it at the new scale, keeping
+    // the label's size (it is already being drawn, so no further frame is asked for).
+    if (renderScale_ != g_pixelScale) rasterize();
     if (!texture_ && surface_) {
         texture_.reset(Texture::createFromSurface(surface_, "label:" + text_.substr(0, 32)));
         freeSurface();
@@ -331,8 +354,10 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     float y = content.height - text.height;  // top
     if (vAlignment_ == TextVAlignment::Center) y = (content.height - text.height) / 2;
     if (vAlignment_ == TextVAlignment::Bottom) y = 0;
-    renderer.drawTexture(*texture_, Rect(0, 0, text.width, text.height), nodeToWorld,
-                         Rect(x, y, text.width, text.height), Color4B(getColor(), getOpacity()));
+    const Rect texels(0, 0, static_cast<float>(texture_->pixelsWide()),
+                      static_cast<float>(texture_->pixelsHigh()));
+    renderer.drawTexture(*texture_, texels, nodeToWorld, Rect(x, y, text.width, text.height),
+                         Color4B(getColor(), getOpacity()));
 }
 
 }  // namespace engine

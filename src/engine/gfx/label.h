@@ -52,6 +52,12 @@ class Label : public Node {
     // The face for runs of text a label's font has no letters for, at the label's size; an empty
     // name means none (each label keeps its own font). The app sets it once at start-up.
     static void setFallbackFont(const std::string& fontFile);
+    // Window pixels per design unit: labels draw their glyphs at that many pixels per unit, so text
+    // is sharp in a large or high-DPI window and clear in a small one. The director sets it whenever
+    // the window changes size; each label renders anew the next time it is drawn. Sizes stay in
+    // design units.
+    static void setPixelScale(float scale);
+    [[nodiscard]] static float pixelScale();
     // Whether the text is laid out right to left (its first letter is Arabic).
     [[nodiscard]] bool isRightToLeft() const { return rightToLeft_; }
     // The rendered text's own size, which may be smaller than the box.
@@ -64,6 +70,7 @@ class Label : public Node {
 
   private:
     void render();
+    void rasterize();
     void freeSurface();
 
     std::string text_;
@@ -74,6 +81,7 @@ class Label : public Node {
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     bool rightToLeft_ = false;
     Size textSize_;
+    float renderScale_ = 1.0f;        // the pixel scale the text was rendered at
     SDL_Surface* surface_ = nullptr;  // rendered text waiting for a renderer to upload it
     RefPtr<Texture> texture_;
 };
