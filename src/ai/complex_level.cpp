@@ -1,22 +1,13 @@
 #include "ai/complex_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
 
 namespace {
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
-constexpr int kAce = 14;
-constexpr int kKingOfHeartsBit = 1;
-constexpr int kTrickPenalty = 15;
-constexpr int kDiamondPenalty = 10;
-constexpr int kQueenPenalty = 25;
-constexpr int kKingPenalty = 75;
-constexpr int kTricksInDeal = 13;
 constexpr int kDoublingMinLength = 5;
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
 
 bool isPenaltyCard(Suit s, int v) {
     return v == kQueen || (s == kHearts && v == kKing);
@@ -24,7 +15,7 @@ bool isPenaltyCard(Suit s, int v) {
 
 // The highest card of s that is no penalty card, tried from v - 1 down to 2; 0 when none.
 int highestSafeBelow(const Hand& hand, Suit s, int v) {
-    for (int w = v - 1; w >= 2; --w) {
+    for (int w = v - 1; w >= kTwo; --w) {
         if (!isPenaltyCard(s, w) && hand.findCard(s, w) >= 0) return w;
     }
     return 0;
@@ -44,8 +35,8 @@ void ComplexLevel::settleDoubling(int taker, int doubler, int amount) {
     if (partnerMode) {
         // The taker's side always pays double; the bonus goes to the other side.
         players[taker]->score -= amount;
-        const bool doublerIsOpponent = doubler != taker && doubler != (taker + 2) % 4;
-        players[doublerIsOpponent ? doubler : (doubler + 1) % 4]->score += amount;
+        const bool doublerIsOpponent = doubler != taker && doubler != (taker + 2) % kSeatCount;
+        players[doublerIsOpponent ? doubler : (doubler + 1) % kSeatCount]->score += amount;
     } else if (doubler != taker) {
         players[taker]->score -= amount;
         players[doubler]->score += amount;
@@ -72,7 +63,7 @@ bool ComplexLevel::evaluateScore(int leader) {
         taker->eatenDiamonds += diamonds;
     }
     for (int i = 0; i < 4; ++i) {
-        const Suit s = kSuits[i];
+        const Suit s = kSuitsByIndex[i];
         if ((queens & s) == 0) continue;
         taker->score -= kQueenPenalty;
         taker->eatenCards |= s;
@@ -82,11 +73,11 @@ bool ComplexLevel::evaluateScore(int leader) {
         settleDoubling(w, d, kQueenPenalty);
     }
     if (king) {
-        taker->score -= kKingPenalty;
+        taker->score -= kKingOfHeartsPenalty;
         taker->eatenCards |= kKingOfHeartsBit;
         if (kingDoubler != -1) {
             players[kingDoubler]->duplicate &= ~kKingOfHeartsBit;
-            settleDoubling(w, kingDoubler, kKingPenalty);
+            settleDoubling(w, kingDoubler, kKingOfHeartsPenalty);
         }
     }
     trickCount += 1;
@@ -99,7 +90,7 @@ bool ComplexLevel::getDuplicateList(int seat, int& list) {
     if (!seatsReady(seat, "ComplexLevel::getDuplicateList")) return false;
     const Hand& hand = *players[seat]->hand;
     if (hand.findCard(kHearts, kKing) >= 0) list |= kKingOfHeartsBit;
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand.findCard(s, kQueen) >= 0) list |= s;
     }
     return list != 0;
@@ -113,7 +104,7 @@ bool ComplexLevel::thinkDuplicate(int seat, int& mask) {
     if (hand.findCard(kHearts, kKing) >= 0 && hand.countSuit(kHearts) >= kDoublingMinLength) {
         mask |= kKingOfHeartsBit;
     }
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand.findCard(s, kQueen) >= 0 && hand.countSuit(s) >= kDoublingMinLength) mask |= s;
     }
     return mask != 0;
@@ -121,13 +112,13 @@ bool ComplexLevel::thinkDuplicate(int seat, int& mask) {
 
 void ComplexLevel::setDuplicate(int seat, int mask) {
     ENGINE_LOG_DEBUG("Call ComplexLevel::setDuplicate");
-    if (seat < 0 || seat > 3) {
+    if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("ComplexLevel::setDuplicate: seat %d is not a seat", seat);
         return;
     }
     if ((mask & kKingOfHeartsBit) != 0) kingDoubler = seat;
     for (int i = 0; i < 4; ++i) {
-        if ((mask & kSuits[i]) != 0) queenDoubler[i] = seat;
+        if ((mask & kSuitsByIndex[i]) != 0) queenDoubler[i] = seat;
     }
 }
 
@@ -172,9 +163,9 @@ Card ComplexLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
 }
 
 Card ComplexLevel::highestCardOutSuit(Hand* hand, Suit s) {
-    Card best{kNoSuit, 1};
-    Card first{kNoSuit, 1};
-    for (int i = 0; i < 13; ++i) {
+    Card best{kNoSuit, kBelowAnyValue};
+    Card first{kNoSuit, kBelowAnyValue};
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit cs = hand->cardSuit(i);
         if (cs == kNoSuit) continue;
         const int v = hand->cardValue(i);
@@ -196,15 +187,16 @@ Card ComplexLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
     if (partnerMode && table->isTeamHighest(s)) return highestCardOutSuit(hand, s);
     if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
     for (int i = 0; i < 4; ++i) {
-        if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
-            return Card{kSuits[i], kQueen};
+        if (kSuitsByIndex[i] != s && queenDoubler[i] == seat &&
+            hand->findCard(kSuitsByIndex[i], kQueen) >= 0) {
+            return Card{kSuitsByIndex[i], kQueen};
         }
     }
-    for (const Suit q : kSuits) {
+    for (const Suit q : kSuitsByIndex) {
         if (q != s && hand->findCard(q, kQueen) >= 0) return Card{q, kQueen};
     }
     if (hand->hasSuit(kDiamonds)) return Card{kDiamonds, hand->highestCard(kDiamonds)};
-    Card best{kNoSuit, 1};
+    Card best{kNoSuit, kBelowAnyValue};
     hand->highestCardOfAll(&best.suit, &best.value);
     return best;
 }
@@ -215,8 +207,8 @@ Card ComplexLevel::lowestCardExcept(Hand* hand, int, int mask) {
         const int v = hand->lowestCard(s);
         if (v <= 3 || table->isLowestCard(s, v)) return Card{s, v};
     }
-    Card out{kNoSuit, 12};
-    for (int i = 0; i < 13; ++i) {
+    Card out{kNoSuit, kQueen};  // only cards below the Queen
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         if (s == kNoSuit || (mask & s) != 0) continue;
         if (hand->cardValue(i) < out.value) out = Card{s, hand->cardValue(i)};
@@ -227,24 +219,24 @@ Card ComplexLevel::lowestCardExcept(Hand* hand, int, int mask) {
 Card ComplexLevel::thinkCardFirst(Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("Call ComplexLevel::thinkCardFirst");
     if (table == nullptr || !seatsReady(seat, "ComplexLevel::thinkCardFirst")) return Card{kNoSuit, 0};
-    const int partner = partnerMode ? (seat + 2) % 4 : seat;
+    const int partner = partnerMode ? (seat + 2) % kSeatCount : seat;
     const auto ours = [&](int doubler) { return doubler == seat || doubler == partner; };
     // Keep away from the suits of our side's doubled cards that are still out.
     int mask = 0;
     if (ours(kingDoubler) && !kingTaken) mask |= kHearts;
     for (int i = 0; i < 4; ++i) {
-        if (ours(queenDoubler[i]) && (takenQueens & kSuits[i]) == 0) mask |= kSuits[i];
+        if (ours(queenDoubler[i]) && (takenQueens & kSuitsByIndex[i]) == 0) mask |= kSuitsByIndex[i];
     }
     Card lead = lowestCardExcept(hand, 0, mask);
     if (lead.suit != kNoSuit) return lead;
     lead = lowestCardExcept(hand, 0, 0);
     if (lead.suit != kNoSuit) return lead;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         if (s != kNoSuit && !isPenaltyCard(s, hand->cardValue(i))) return Card{s, hand->cardValue(i)};
     }
     if (hand->hasSuit(kDiamonds)) return Card{kDiamonds, hand->lowestCard(kDiamonds)};
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
     }
     if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};

@@ -1,14 +1,10 @@
 #include "ai/diamond_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
-
-namespace {
-constexpr int kDiamondPenalty = 10;
-constexpr int kAllDiamonds = 13;
-}  // namespace
 
 DiamondLevel::~DiamondLevel() = default;
 
@@ -23,7 +19,7 @@ bool DiamondLevel::evaluateScore(int leader) {
     taker->score -= kDiamondPenalty * n;
     taker->eatenDiamonds += n;
     takenDiamonds += n;
-    return takenDiamonds >= kAllDiamonds;
+    return takenDiamonds >= kCardsPerSuit;
 }
 
 int DiamondLevel::nearestCard(Hand* hand, Suit s, int v) {
@@ -44,8 +40,8 @@ Card DiamondLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
 }
 
 Card DiamondLevel::highestCardExcept(Hand* hand, Suit s) {
-    Card best{kNoSuit, 1};
-    for (int i = 0; i < 13; ++i) {
+    Card best{kNoSuit, kBelowAnyValue};
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit cs = hand->cardSuit(i);
         if (cs == kNoSuit || cs == kDiamonds) continue;
         if (hand->cardValue(i) > best.value) best = Card{cs, hand->cardValue(i)};
@@ -61,7 +57,7 @@ Card DiamondLevel::thinkCardOutSuit(Hand* hand, Suit s, int) {
     if (table == nullptr) return Card{kNoSuit, 0};
     if (partnerMode && table->isTeamHighest(s)) return highestCardExcept(hand, s);
     if (hand->hasSuit(kDiamonds)) return Card{kDiamonds, hand->highestCard(kDiamonds)};
-    Card best{kNoSuit, 1};
+    Card best{kNoSuit, kBelowAnyValue};
     hand->highestCardOfAll(&best.suit, &best.value);
     return best;
 }
@@ -87,8 +83,8 @@ Card DiamondLevel::thinkCardFirst(Hand* hand, int) {
         lowestCardOfAll(hand, &out);
         return out;
     }
-    out.value = 15;
-    for (int i = 0; i < 13; ++i) {
+    out.value = kAboveAnyValue;
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         if (s == kNoSuit || s == kDiamonds) continue;
         if (hand->cardValue(i) < out.value) out = Card{s, hand->cardValue(i)};

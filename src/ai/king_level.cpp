@@ -1,14 +1,12 @@
 #include "ai/king_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
 
 namespace {
-constexpr int kKingOfHeartsBit = 1;
-constexpr int kKing = 13;
-constexpr int kKingPenalty = 75;
 constexpr int kDoublingMinHearts = 5;
 }  // namespace
 
@@ -21,14 +19,14 @@ bool KingLevel::evaluateScore(int leader) {
     if (!trick.contains(kHearts, kKing)) return false;
     const int w = trick.winner(leader);
     Player* taker = players[w];
-    taker->score -= kKingPenalty;
+    taker->score -= kKingOfHeartsPenalty;
     taker->eatenCards |= kKingOfHeartsBit;
     if (kingDoubler != -1) {
         Player* doubler = players[kingDoubler];
         doubler->duplicate &= ~kKingOfHeartsBit;
         if (w != kingDoubler) {
-            taker->score -= kKingPenalty;
-            doubler->score += kKingPenalty;
+            taker->score -= kKingOfHeartsPenalty;
+            doubler->score += kKingOfHeartsPenalty;
         }
     }
     return true;
@@ -52,7 +50,7 @@ bool KingLevel::thinkDuplicate(int seat, int& mask) {
 }
 
 void KingLevel::setDuplicate(int seat, int mask) {
-    if (seat < 0 || seat > 3) {
+    if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("KingLevel::setDuplicate: seat %d is not a seat", seat);
         return;
     }
@@ -81,8 +79,8 @@ Card KingLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
 }
 
 Card KingLevel::highestCardExcept(Hand* hand, Suit) {
-    Card best{kNoSuit, 1};
-    for (int i = 0; i < 13; ++i) {
+    Card best{kNoSuit, kBelowAnyValue};
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         const int v = hand->cardValue(i);
         if (s == kNoSuit || (s == kHearts && v == kKing)) continue;
@@ -97,16 +95,16 @@ Card KingLevel::thinkCardOutSuit(Hand* hand, Suit s, int) {
     if (table == nullptr) return Card{kNoSuit, 0};
     if (partnerMode && table->isTeamHighest(s)) return highestCardExcept(hand, s);
     if (hand->findCard(kHearts, kKing) >= 0) return Card{kHearts, kKing};
-    Card best{kNoSuit, 1};
+    Card best{kNoSuit, kBelowAnyValue};
     hand->highestCardOfAll(&best.suit, &best.value);
     return best;
 }
 
 bool KingLevel::lowestCardOfAllExcept(Hand* hand, int mask, Card* out) {
     if (mask != 0 && out != nullptr && hand != nullptr) {
-        *out = Card{kNoSuit, 15};
+        *out = Card{kNoSuit, kAboveAnyValue};
         bool taken = false;
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < Hand::kSlotCount; ++i) {
             const Suit s = hand->cardSuit(i);
             if (s == kNoSuit || (s & mask) != 0) continue;
             if (table != nullptr && table->isFinishedSuit(hand, s)) continue;
@@ -125,10 +123,10 @@ Card KingLevel::thinkCardFirst(Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("Call KingLevel::thinkCardFirst");
     Card out{kNoSuit, 0};
     if (table == nullptr || !seatsReady(seat, "KingLevel::thinkCardFirst")) return out;
-    const int partner = (seat + 2) % 4;
+    const int partner = (seat + 2) % kSeatCount;
     const bool partnerHoldsKing =
-        partnerMode && (kingDoubler == partner || (players[(seat + 1) % 4]->isEmptySuit(kHearts) &&
-                                                   players[(seat + 3) % 4]->isEmptySuit(kHearts)));
+        partnerMode && (kingDoubler == partner || (players[(seat + 1) % kSeatCount]->isEmptySuit(kHearts) &&
+                                                   players[(seat + 3) % kSeatCount]->isEmptySuit(kHearts)));
     if (hand->findCard(kHearts, kKing) >= 0 || partnerHoldsKing) {
         // Get void in a short side suit, so that the King can be thrown away later.
         for (const Suit s : {kDiamonds, kClubs, kSpades}) {

@@ -8,7 +8,7 @@
 Level::~Level() = default;
 
 bool Level::seatsReady(int seat, const char* where) const {
-    if (seat < 0 || seat > 3) {
+    if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("%s: seat %d is not a seat", where, seat);
         return false;
     }
@@ -90,7 +90,7 @@ void Level::setPlayers(Player** seats) {
         ENGINE_LOG_ERROR("Level::setPlayers: no seats given");
         return;
     }
-    for (int s = 0; s < 4; ++s) players[s] = seats[s];
+    for (int s = 0; s < kSeatCount; ++s) players[s] = seats[s];
 }
 
 bool Level::lowestCardOfAll(Hand* hand, Card* out) {
@@ -98,11 +98,11 @@ bool Level::lowestCardOfAll(Hand* hand, Card* out) {
         ENGINE_LOG_ERROR("Level::lowestCardOfAll: no card to write to");
         return false;
     }
-    *out = Card{kNoSuit, 15};
+    *out = Card{kNoSuit, kAboveAnyValue};
     if (hand == nullptr) return false;
     Table* t = getTable();
     bool taken = false;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         if (s == kNoSuit) continue;
         if (t != nullptr && t->isFinishedSuit(hand, s)) continue;
@@ -113,7 +113,7 @@ bool Level::lowestCardOfAll(Hand* hand, Card* out) {
         }
     }
     if (taken) return true;
-    for (int i = 0; i < 13; ++i) {
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         if (hand->cardSuit(i) != kNoSuit) {
             *out = Card{hand->cardSuit(i), hand->cardValue(i)};
             return true;

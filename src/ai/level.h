@@ -42,11 +42,11 @@ class Level {
     void setPlayers(Player** seats);
     // The lowest card of a suit the hand has not finished (leading a finished suit wins the trick),
     // first in hand order on equal values; when every suit is finished, the first card in hand order.
-    // False, with out left at suit 32 and value 15, only for an empty hand.
+    // False, with out left at suit kNoSuit and value kAboveAnyValue, only for an empty hand.
     bool lowestCardOfAll(Hand* hand, Card* out);
 
-    std::array<Player*, 4> players{};
-    Suit ledSuit = 32;
+    std::array<Player*, kSeatCount> players{};
+    Suit ledSuit = kNoSuit;
     bool partnerMode = false;
 
   protected:

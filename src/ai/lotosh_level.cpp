@@ -1,14 +1,10 @@
 #include "ai/lotosh_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
-
-namespace {
-constexpr int kTrickPenalty = 15;
-constexpr int kTricksInDeal = 13;
-}  // namespace
 
 LotoshLevel::~LotoshLevel() = default;
 
@@ -42,7 +38,7 @@ Card LotoshLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
 
 Card LotoshLevel::thinkCardOutSuit(Hand* hand, Suit, int) {
     ENGINE_LOG_DEBUG("Call LotoshLevel::thinkCardOutSuit");
-    Card best{kNoSuit, 1};
+    Card best{kNoSuit, kBelowAnyValue};
     hand->highestCardOfAll(&best.suit, &best.value);
     return best;
 }

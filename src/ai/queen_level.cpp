@@ -1,16 +1,13 @@
 #include "ai/queen_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
 
 namespace {
-constexpr int kQueen = 12;
-constexpr int kQueenPenalty = 25;
-constexpr int kAllQueens = 30;
 constexpr int kDoublingMinLength = 5;
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
 }  // namespace
 
 QueenLevel::~QueenLevel() = default;
@@ -25,7 +22,7 @@ bool QueenLevel::evaluateScore(int leader) {
     const int w = trick.winner(leader);
     Player* taker = players[w];
     for (int i = 0; i < 4; ++i) {
-        const Suit s = kSuits[i];
+        const Suit s = kSuitsByIndex[i];
         if ((queens & s) == 0) continue;
         taker->score -= kQueenPenalty;
         taker->eatenCards |= s;
@@ -37,14 +34,14 @@ bool QueenLevel::evaluateScore(int leader) {
             players[d]->score += kQueenPenalty;
         }
     }
-    return takenQueens == kAllQueens;
+    return takenQueens == kAllSuitsMask;
 }
 
 bool QueenLevel::getDuplicateList(int seat, int& list) {
     list = 0;
     if (!seatsReady(seat, "QueenLevel::getDuplicateList")) return false;
     const Hand& hand = *players[seat]->hand;
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand.findCard(s, kQueen) >= 0) list |= s;
     }
     return list != 0;
@@ -55,19 +52,19 @@ bool QueenLevel::thinkDuplicate(int seat, int& mask) {
     mask = 0;
     if (!seatsReady(seat, "QueenLevel::thinkDuplicate")) return false;
     const Hand& hand = *players[seat]->hand;
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand.findCard(s, kQueen) >= 0 && hand.countSuit(s) >= kDoublingMinLength) mask |= s;
     }
     return mask != 0;
 }
 
 void QueenLevel::setDuplicate(int seat, int mask) {
-    if (seat < 0 || seat > 3) {
+    if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("QueenLevel::setDuplicate: seat %d is not a seat", seat);
         return;
     }
     for (int i = 0; i < 4; ++i) {
-        if ((mask & kSuits[i]) != 0) queenDoubler[i] = seat;
+        if ((mask & kSuitsByIndex[i]) != 0) queenDoubler[i] = seat;
     }
 }
 
@@ -77,7 +74,7 @@ Card QueenLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
     const int h = table->highestCardInTrick(s);
     const bool open = !(partnerMode && table->isTeamHighest(s));
     // A King or Ace of the suit takes the trick anyway: drop the Queen under it.
-    if (h >= 13 && open && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
+    if (h >= kKing && open && hand->findCard(s, kQueen) >= 0) return Card{s, kQueen};
     if (table->isLastPlayerInTrick()) {
         if (open && table->findCardInTrick(kQueen)) {
             const int under = hand->lowCard(s, h);
@@ -90,9 +87,9 @@ Card QueenLevel::thinkCardInSuit(Hand* hand, Suit s, int) {
 }
 
 Card QueenLevel::highestCardExcept(Hand* hand, Suit) {
-    Card best{kNoSuit, 1};
-    Card first{kNoSuit, 1};
-    for (int i = 0; i < 13; ++i) {
+    Card best{kNoSuit, kBelowAnyValue};
+    Card first{kNoSuit, kBelowAnyValue};
+    for (int i = 0; i < Hand::kSlotCount; ++i) {
         const Suit s = hand->cardSuit(i);
         if (s == kNoSuit) continue;
         const int v = hand->cardValue(i);
@@ -107,14 +104,15 @@ Card QueenLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
     if (table == nullptr) return Card{kNoSuit, 0};
     if (partnerMode && table->isTeamHighest(s)) return highestCardExcept(hand, s);
     for (int i = 0; i < 4; ++i) {
-        if (kSuits[i] != s && queenDoubler[i] == seat && hand->findCard(kSuits[i], kQueen) >= 0) {
-            return Card{kSuits[i], kQueen};
+        if (kSuitsByIndex[i] != s && queenDoubler[i] == seat &&
+            hand->findCard(kSuitsByIndex[i], kQueen) >= 0) {
+            return Card{kSuitsByIndex[i], kQueen};
         }
     }
-    for (const Suit q : kSuits) {
+    for (const Suit q : kSuitsByIndex) {
         if (q != s && hand->findCard(q, kQueen) >= 0) return Card{q, kQueen};
     }
-    Card best{kNoSuit, 1};
+    Card best{kNoSuit, kBelowAnyValue};
     hand->highestCardOfAll(&best.suit, &best.value);
     return best;
 }
@@ -122,13 +120,13 @@ Card QueenLevel::thinkCardOutSuit(Hand* hand, Suit s, int seat) {
 Card QueenLevel::thinkCardFirst(Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("Call QueenLevel::thinkCardFirst");
     if (table == nullptr || !seatsReady(seat, "QueenLevel::thinkCardFirst")) return Card{kNoSuit, 0};
-    const int partner = (seat + 2) % 4;
-    const Player* next = players[(seat + 1) % 4];
-    const Player* previous = players[(seat + 3) % 4];
+    const int partner = (seat + 2) % kSeatCount;
+    const Player* next = players[(seat + 1) % kSeatCount];
+    const Player* previous = players[(seat + 3) % kSeatCount];
     int lowest[4] = {0, 0, 0, 0};
     // Lead low in a suit whose queen is still out in another hand, to draw it out.
     for (int i = 0; i < 4; ++i) {
-        const Suit s = kSuits[i];
+        const Suit s = kSuitsByIndex[i];
         if (!hand->hasSuit(s)) continue;
         lowest[i] = hand->lowestCard(s);
         if ((takenQueens & s) != 0 || hand->findCard(s, kQueen) >= 0) continue;
@@ -139,15 +137,16 @@ Card QueenLevel::thinkCardFirst(Hand* hand, int seat) {
         if (lowest[i] < kQueen) return Card{s, lowest[i]};
     }
     for (int i = 0; i < 4; ++i) {
-        if (lowest[i] >= 2 && lowest[i] <= 11) return Card{kSuits[i], lowest[i]};
+        if (lowest[i] >= kTwo && lowest[i] <= kJack) return Card{kSuitsByIndex[i], lowest[i]};
     }
     for (int i = 0; i < 4; ++i) {
-        if (lowest[i] >= 13 && (takenQueens & kSuits[i]) != 0) return Card{kSuits[i], lowest[i]};
+        if (lowest[i] >= kKing && (takenQueens & kSuitsByIndex[i]) != 0)
+            return Card{kSuitsByIndex[i], lowest[i]};
     }
     for (int i = 0; i < 4; ++i) {
-        if (lowest[i] >= 13) return Card{kSuits[i], lowest[i]};
+        if (lowest[i] >= kKing) return Card{kSuitsByIndex[i], lowest[i]};
     }
-    for (const Suit s : kSuits) {
+    for (const Suit s : kSuitsByIndex) {
         if (hand->hasSuit(s)) return Card{s, hand->lowestCard(s)};
     }
     return Card{kNoSuit, 0};

@@ -4,7 +4,8 @@
 
 TrickCards::TrickCards(const MainTable& table) : cards_(&table.tableCards[0]), count_(0) {
     // A table in a state no game produces reads as an empty trick rather than past its cards.
-    if (table.trickBase >= 0 && table.trickBase < 52 && table.trickLength >= 0 && table.trickLength <= 4) {
+    if (table.trickBase >= 0 && table.trickBase < MainTable::kCardCount && table.trickLength >= 0 &&
+        table.trickLength <= MainTable::kTrickSize) {
         cards_ += table.trickBase;
         count_ = table.trickLength;
     }
@@ -17,7 +18,7 @@ int TrickCards::winner(int leader) const {
     for (int p = 1; p < count_; ++p) {
         if (cards_[p].suit == led && cards_[p].value > cards_[best].value) best = p;
     }
-    return (leader + best) % 4;
+    return (leader + best) % kSeatCount;
 }
 
 bool TrickCards::contains(Suit s, int v) const {
@@ -38,7 +39,7 @@ int TrickCards::countSuit(Suit s) const {
 int TrickCards::queens() const {
     int mask = 0;
     for (int p = 0; p < count_; ++p) {
-        if (cards_[p].value == 12) mask |= cards_[p].suit;
+        if (cards_[p].value == kQueen) mask |= cards_[p].suit;
     }
     return mask;
 }

@@ -10,7 +10,7 @@ class TrickCards {
     explicit TrickCards(const MainTable& table);
 
     [[nodiscard]] int size() const { return count_; }
-    [[nodiscard]] bool complete() const { return count_ == 4; }
+    [[nodiscard]] bool complete() const { return count_ == kSeatCount; }
     // The seat that takes the trick led by leader: the highest card of the led suit wins, no trumps.
     [[nodiscard]] int winner(int leader) const;
     [[nodiscard]] bool contains(Suit s, int v) const;

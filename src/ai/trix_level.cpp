@@ -1,17 +1,14 @@
 #include "ai/trix_level.h"
 
 #include "engine/base/log.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/player.h"
 #include "model/trix_table.h"
 
 namespace {
-constexpr int kJack = 11;
-constexpr int kTwoBit = 32;  // the 2 of Hearts; shifted left by the suit index for the others
-constexpr int kMaxEnabled = 12;
 // The order in which the legal cards are listed.
 constexpr Suit kEnabledOrder[4] = {kHearts, kDiamonds, kClubs, kSpades};
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
 
 int firstCardOfSuit(const Card* cards, int n, Suit s) {
     for (int i = 0; i < n; ++i) {
@@ -43,20 +40,20 @@ void TrixLevel::getEnabledCards(Hand* hand, Card* out, int& count) {
             if (!hand->hasSuit(s)) continue;
             if (hand->findCard(s, kJack) >= 0) out[count++] = Card{s, kJack};
             const int low = t->minCard(s);
-            if (low >= 3 && hand->findCard(s, low - 1) >= 0) out[count++] = Card{s, low - 1};
+            if (low > kTwo && hand->findCard(s, low - 1) >= 0) out[count++] = Card{s, low - 1};
             const int high = t->maxCard(s);
-            if (high != -1 && high <= 13 && hand->findCard(s, high + 1) >= 0)
+            if (high != -1 && high < kAce && hand->findCard(s, high + 1) >= 0)
                 out[count++] = Card{s, high + 1};
         }
     } else {
         ENGINE_LOG_ERROR("TrixLevel::getEnabledCards: no hand or no table");
     }
-    for (int i = count; i < kMaxEnabled; ++i) out[i] = Card{kNoSuit, 0};
+    for (int i = count; i < kMaxEnabledCards; ++i) out[i] = Card{kNoSuit, 0};
 }
 
 Card TrixLevel::thinkCard(Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("TrixLevel::thinkCard");
-    Card cards[kMaxEnabled];
+    Card cards[kMaxEnabledCards];
     int count = 0;
     getEnabledCards(hand, cards, count);
     if (count == 0) return Card{kNoSuit, 0};
@@ -74,14 +71,14 @@ bool TrixLevel::evaluateScore(int seat) {
     Player* player = players[seat];
     if (t->cardCount > 0) {
         const Card& last = t->tableCards[t->cardCount - 1];
-        if (last.value == 2 && suit_index(last.suit) < 4)
-            player->duplicate &= ~(kTwoBit << suit_index(last.suit));
+        if (last.value == kTwo && suit_index(last.suit) < 4)
+            player->duplicate &= ~trix_two_bit(suit_index(last.suit));
     }
     if (player->hand->empty()) {
-        player->score += 200 - 50 * finishedCount;
+        player->score += trix_points(finishedCount);
         finishedCount += 1;
     }
-    return finishedCount > 3;
+    return finishedCount >= kSeatCount;
 }
 
 bool TrixLevel::thinkDuplicate(int seat, int& mask) {
@@ -89,18 +86,18 @@ bool TrixLevel::thinkDuplicate(int seat, int& mask) {
     if (!seatsReady(seat, "TrixLevel::thinkDuplicate")) return false;
     const Hand& hand = *players[seat]->hand;
     for (int i = 0; i < 4; ++i) {
-        if (hand.findCard(kSuits[i], 2) >= 0) mask |= kTwoBit << i;
+        if (hand.findCard(kSuitsByIndex[i], kTwo) >= 0) mask |= trix_two_bit(i);
     }
     return mask != 0;
 }
 
 void TrixLevel::setDuplicate(int seat, int mask) {
-    if (seat < 0 || seat > 3) {
+    if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("TrixLevel::setDuplicate: seat %d is not a seat", seat);
         return;
     }
     for (int i = 0; i < 4; ++i) {
-        if ((mask & (kTwoBit << i)) != 0) twoHolder[i] = seat;
+        if ((mask & trix_two_bit(i)) != 0) twoHolder[i] = seat;
     }
 }
 

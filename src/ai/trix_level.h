@@ -24,8 +24,11 @@ class TrixLevel : public Level {
     // The choice among n >= 2 enabled cards; this base takes the first.
     virtual Card thinkCardInAvailableCards(Card* cards, int n, Hand* hand, int seat);
 
+    // At most 12 cards can be laid at once: a Jack, and a card at each end, of every suit.
+    static constexpr int kMaxEnabledCards = 12;
+
     // The cards of hand that may be laid now (suits in the order Hearts, Diamonds, Clubs, Spades), at
-    // most 12 written to out; count receives their number.
+    // most kMaxEnabledCards written to out (the rest blanked); count receives their number.
     void getEnabledCards(Hand* hand, Card* out, int& count);
     // The choice by suit length among the enabled cards, over the m suits listed (reordered in place).
     Card thinkPlayerBestCard(Card* cards, int n, Suit* suits, int m, Hand* hand);

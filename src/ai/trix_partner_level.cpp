@@ -4,9 +4,6 @@
 #include "model/hand.h"
 
 namespace {
-constexpr int kQueen = 12;
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
-
 bool hasEnabledCardOfSuit(const Card* cards, int n, Suit s) {
     for (int c = 0; c < n; ++c) {
         if (cards[c].suit == s) return true;
@@ -20,11 +17,11 @@ TrixPartnerLevel::~TrixPartnerLevel() = default;
 Card TrixPartnerLevel::thinkCardInAvailableCards(Card* cards, int n, Hand* hand, int seat) {
     ENGINE_LOG_DEBUG("TrixPartnerLevel::thinkCardInAvailableCards");
     if (cards == nullptr || n <= 0 || hand == nullptr) return Card{kNoSuit, 0};
-    const int partner = (seat + 2) % 4;
+    const int partner = (seat + 2) % kSeatCount;
     for (int i = 0; i < 4; ++i) {
         if (twoHolder[i] != seat && twoHolder[i] != partner) continue;
         for (int c = 0; c < n; ++c) {
-            if (cards[c].suit == kSuits[i] && cards[c].value < kQueen) {
+            if (cards[c].suit == kSuitsByIndex[i] && cards[c].value < kQueen) {
                 return thinkCardInDues(cards, n, hand, seat);
             }
         }
@@ -35,13 +32,13 @@ Card TrixPartnerLevel::thinkCardInAvailableCards(Card* cards, int n, Hand* hand,
         if (cards[c].value >= kQueen && (high < 0 || cards[c].value > cards[high].value)) high = c;
     }
     if (high >= 0) return cards[high];
-    return thinkCardInDues(cards, n, hand, (seat + 1) % 4);
+    return thinkCardInDues(cards, n, hand, (seat + 1) % kSeatCount);
 }
 
 Card TrixPartnerLevel::thinkCardInDues(Card* cards, int n, Hand* hand, int s) {
     ENGINE_LOG_DEBUG("TrixPartnerLevel::thinkCardInDues");
     if (cards == nullptr || n <= 0 || hand == nullptr) return Card{kNoSuit, 0};
-    const int p = (s + 2) % 4;
+    const int p = (s + 2) % kSeatCount;
     Suit pair[4];
     Suit own[4];
     Suit partners[4];
@@ -49,9 +46,9 @@ Card TrixPartnerLevel::thinkCardInDues(Card* cards, int n, Hand* hand, int s) {
     int ownCount = 0;
     int partnerCount = 0;
     for (int i = 0; i < 4; ++i) {
-        if (twoHolder[i] == s || twoHolder[i] == p) pair[pairCount++] = kSuits[i];
-        if (twoHolder[i] == s) own[ownCount++] = kSuits[i];
-        if (twoHolder[i] == p) partners[partnerCount++] = kSuits[i];
+        if (twoHolder[i] == s || twoHolder[i] == p) pair[pairCount++] = kSuitsByIndex[i];
+        if (twoHolder[i] == s) own[ownCount++] = kSuitsByIndex[i];
+        if (twoHolder[i] == p) partners[partnerCount++] = kSuitsByIndex[i];
     }
     if (pairCount == 0) return cards[0];
     if (ownCount == partnerCount) return thinkPlayerBestCard(cards, n, pair, pairCount, hand);

@@ -3,11 +3,6 @@
 #include "engine/base/log.h"
 #include "model/hand.h"
 
-namespace {
-constexpr int kQueen = 12;
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
-}  // namespace
-
 TrixSingleLevel::~TrixSingleLevel() = default;
 
 Card TrixSingleLevel::thinkCardInAvailableCards(Card* cards, int n, Hand* hand, int seat) {
@@ -17,7 +12,7 @@ Card TrixSingleLevel::thinkCardInAvailableCards(Card* cards, int n, Hand* hand, 
     for (int i = 0; i < 4; ++i) {
         if (twoHolder[i] != seat) continue;
         for (int c = 0; c < n; ++c) {
-            if (cards[c].suit == kSuits[i] && cards[c].value < kQueen) return cards[c];
+            if (cards[c].suit == kSuitsByIndex[i] && cards[c].value < kQueen) return cards[c];
         }
     }
     int high = -1;
@@ -26,6 +21,6 @@ Card TrixSingleLevel::thinkCardInAvailableCards(Card* cards, int n, Hand* hand, 
         if (cards[c].value >= kQueen && (high < 0 || cards[c].value > cards[high].value)) high = c;
     }
     if (high >= 0) return cards[high];
-    Suit suits[4] = {kHearts, kClubs, kDiamonds, kSpades};
-    return thinkPlayerBestCard(cards, n, suits, 4, hand);
+    std::array<Suit, 4> suits = kSuitsByIndex;
+    return thinkPlayerBestCard(cards, n, suits.data(), static_cast<int>(suits.size()), hand);
 }

@@ -17,14 +17,12 @@
 
 namespace {
 
-constexpr int kSeats = 4;
 constexpr int kDealDelayTicks = 12;
 constexpr int kTrickDelayTicks = 1;
-constexpr int kAllTwosMask = 480;  // the Trix bits of the four 2s
-constexpr int kMaxEnabledTrixCards = 12;
 
 bool isContract(int bid) {
-    return bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32;
+    return bid == kBidKing || bid == kBidQueens || bid == kBidDiamonds || bid == kBidLotosh ||
+           bid == kBidTrix || bid == kBidComplex;
 }
 
 }  // namespace
@@ -56,7 +54,7 @@ bool GameController::init() {
     complexMode = false;
     twosShown = false;
     kingdomsDone = 0;
-    currentBid = 0;
+    currentBid = kNoBid;
     turn = 0;
     kingdomOwner = -1;
     for (auto& player : players) player->clear();
@@ -111,7 +109,7 @@ void GameController::step() {
 
 void GameController::initRound() {
     turn = 0;
-    currentBid = 0;
+    currentBid = kNoBid;
     for (auto& player : players) player->clear();
     state = Deal;
 }
@@ -120,30 +118,30 @@ void GameController::shuffle() {
     ENGINE_LOG_DEBUG("Call Controller::shuffle");
     deck->shuffle();
     record.clear(CardDeck::lastSeed());
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < kSeatCount; ++s) {
         seat(s).hand->setHand(deck.get(), s);
         seat(s).hand->organizeHand();
     }
     awaiting = Awaiting::Nothing;
     if (events) {
         DealtHands hands{};
-        for (int s = 0; s < kSeats; ++s) {
-            for (int slot = 0; slot < 13; ++slot)
+        for (int s = 0; s < kSeatCount; ++s) {
+            for (int slot = 0; slot < Hand::kSlotCount; ++slot)
                 hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] =
                     Card{seat(s).hand->cardSuit(slot), seat(s).hand->cardValue(slot)};
         }
         events->onDeal(result->getRoundCount(), CardDeck::lastSeed(), hands);
     }
     if (screen) {
-        for (int s = 0; s < kSeats; ++s) screen->onSetHand(s, seat(s).hand.get());
+        for (int s = 0; s < kSeatCount; ++s) screen->onSetHand(s, seat(s).hand.get());
     }
 }
 
 void GameController::processBid() {
     ENGINE_LOG_DEBUG("Call Controller::processBid");
     if (kingdomOwner == -1) {
-        for (int s = 0; s < kSeats; ++s) {
-            if (seat(s).hand->findCard(2, 7) != -1) {
+        for (int s = 0; s < kSeatCount; ++s) {
+            if (seat(s).hand->findCard(kHearts, kSeven) != -1) {
                 kingdomOwner = s;
                 break;
             }
@@ -156,7 +154,7 @@ void GameController::processBid() {
         if (events) events->onKingdom(kingdomOwner);
     }
 
-    BidType bid = 0;
+    BidType bid = kNoBid;
     if (singleContract() != kNoBid) {
         bid = singleContract();
         if (!isContract(bid)) {
@@ -220,7 +218,7 @@ void GameController::setUserBid(BidType bid) {
 }
 
 void GameController::enterStateAfterBid(BidType bid) {
-    state = (bid == 4 || bid == 8) ? StartPlay : Double;
+    state = (bid == kBidDiamonds || bid == kBidLotosh) ? StartPlay : Double;
 }
 
 void GameController::createLevel() {
@@ -244,8 +242,8 @@ void GameController::createLevel() {
 void GameController::processDuplicate() {
     if (!level) return;
     if (isTrix()) {
-        std::array<int, kSeats> masks{};
-        for (int s = 0; s < kSeats; ++s) {
+        std::array<int, kSeatCount> masks{};
+        for (int s = 0; s < kSeatCount; ++s) {
             int mask = 0;
             if (level->thinkDuplicate(s, mask)) {
                 seat(s).duplicate = mask;
@@ -259,7 +257,7 @@ void GameController::processDuplicate() {
                 (masks[0] | masks[2]) == kAllTwosMask || (masks[1] | masks[3]) == kAllTwosMask;
             twosShown = !oneTeamHoldsAll;
             if (twosShown) {
-                for (int s = 0; s < kSeats; ++s) {
+                for (int s = 0; s < kSeatCount; ++s) {
                     if (masks[static_cast<std::size_t>(s)] != 0)
                         showDouble(s, masks[static_cast<std::size_t>(s)]);
                 }
@@ -284,7 +282,7 @@ void GameController::processDuplicate() {
 }
 
 void GameController::thinkDuplicate() {
-    for (int s = std::max(doublingSeat, 1); s < kSeats; ++s) {
+    for (int s = std::max(doublingSeat, 1); s < kSeatCount; ++s) {
         doublingSeat = s;
         int mask = 0;
         int list = 0;
@@ -307,7 +305,7 @@ void GameController::thinkDuplicate() {
             showDouble(s, mask);
         }
     }
-    doublingSeat = kSeats;
+    doublingSeat = kSeatCount;
     state = StartPlay;
 }
 
@@ -361,7 +359,7 @@ void GameController::playCard() {
     if (isTrix()) {
         card = level->thinkCard(scratchHand.get(), turn);
         if (strongAnswer) card = strongCard(turn, *strongAnswer, card, ledBefore);
-        if (card.suit == 32) {
+        if (card.suit == kNoSuit) {
             record.pass(turn);
             player.played = true;
             if (events) events->onPass(turn);
@@ -377,7 +375,7 @@ void GameController::playCard() {
         card = level->thinkCard(scratchHand.get(), turn);
         if (strongAnswer) {
             card = strongCard(turn, *strongAnswer, card, ledBefore);
-            if (ledBefore == 32) level->ledSuit = card.suit;
+            if (ledBefore == kNoSuit) level->ledSuit = card.suit;
         }
     }
 
@@ -403,8 +401,8 @@ void GameController::prepareUserCard() {
     ENGINE_LOG_DEBUG("Call Controller::prepareUserCard s");
     Hand* hand = seat(0).hand.get();
     if (isTrix()) {
-        std::array<Card, kMaxEnabledTrixCards> list;
-        list.fill(Card{32, 0});
+        std::array<Card, TrixLevel::kMaxEnabledCards> list;
+        list.fill(kBlankCard);
         int count = 0;
         static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
         ENGINE_LOG_DEBUG("Call Controller::prepareUserCard count %d", count);
@@ -422,9 +420,9 @@ void GameController::prepareUserCard() {
         scratchHand->setHand(hand);
         scratchHand->applyRule(level->ledSuit);
         int suitMask = 0;
-        for (int slot = 0; slot < 13; ++slot) {
+        for (int slot = 0; slot < Hand::kSlotCount; ++slot) {
             const Suit suit = scratchHand->cardSuit(slot);
-            if (suit != 32) suitMask |= suit;
+            if (suit != kNoSuit) suitMask |= suit;
         }
         awaiting = Awaiting::UserCard;
         if (screen) screen->onTouchEnable(suitMask, true);
@@ -433,14 +431,14 @@ void GameController::prepareUserCard() {
 }
 
 bool GameController::isPlayableUserCard(int slot) const {
-    if (slot < 0 || slot >= 13) return false;
+    if (slot < 0 || slot >= Hand::kSlotCount) return false;
     Hand* hand = seat(0).hand.get();
     const Suit suit = hand->cardSuit(slot);
     const int value = hand->cardValue(slot);
-    if (suit == 32) return false;
+    if (suit == kNoSuit) return false;
     if (isTrix()) {
-        std::array<Card, kMaxEnabledTrixCards> list;
-        list.fill(Card{32, 0});
+        std::array<Card, TrixLevel::kMaxEnabledCards> list;
+        list.fill(kBlankCard);
         int count = 0;
         static_cast<TrixLevel*>(level.get())->getEnabledCards(hand, list.data(), count);
         for (int i = 0; i < count; ++i) {
@@ -451,7 +449,7 @@ bool GameController::isPlayableUserCard(int slot) const {
         return false;
     }
     const Suit led = level->ledSuit;
-    return led == 32 || suit == led || !hand->hasSuit(led);
+    return led == kNoSuit || suit == led || !hand->hasSuit(led);
 }
 
 void GameController::playUserCard(int slot) {
@@ -459,7 +457,7 @@ void GameController::playUserCard(int slot) {
     Hand* hand = seat(0).hand.get();
     const Suit suit = hand->cardSuit(slot);
     const int value = hand->cardValue(slot);
-    if (level->ledSuit == 32) level->ledSuit = suit;
+    if (level->ledSuit == kNoSuit) level->ledSuit = suit;
     table->addCardPlayed(suit, value);
     hand->removeCard(suit, value);
     record.play(0, Card{suit, value});
@@ -510,13 +508,13 @@ void GameController::setCardPlayed(int /*seat*/, int slot) {
 
 void GameController::nextTurn() {
     ENGINE_LOG_DEBUG("Call Controller::nextTurn");
-    turn = (turn + 1) % kSeats;
+    turn = (turn + 1) % kSeatCount;
     if (isTrix()) {
         // Seats that are out are skipped without a callback (at most once round the table).
-        for (int skipped = 0; skipped < kSeats && seat(turn).hand->empty(); ++skipped) {
+        for (int skipped = 0; skipped < kSeatCount && seat(turn).hand->empty(); ++skipped) {
             seat(turn).played = true;
             ENGINE_LOG_DEBUG("Call Controller::nextTurn");
-            turn = (turn + 1) % kSeats;
+            turn = (turn + 1) % kSeatCount;
         }
     } else {
         bool allPlayed = true;
@@ -537,9 +535,9 @@ void GameController::nextTurn() {
 void GameController::nextTrick() {
     ENGINE_LOG_DEBUG("Call Controller::nextTrick s");
     if (screen) screen->onPlayTurn(-1, false);
-    std::array<int, kSeats> oldScores{};
-    std::array<int, kSeats> oldMasks{};
-    for (int s = 0; s < kSeats; ++s) {
+    std::array<int, kSeatCount> oldScores{};
+    std::array<int, kSeatCount> oldMasks{};
+    for (int s = 0; s < kSeatCount; ++s) {
         oldScores[static_cast<std::size_t>(s)] = seat(s).score;
         oldMasks[static_cast<std::size_t>(s)] = seat(s).duplicate;
     }
@@ -548,11 +546,11 @@ void GameController::nextTrick() {
     const bool over = level->evaluateScore(turn);
     const int winner = table->evaluateTrickWin(turn);
     turn = winner;
-    level->ledSuit = 32;
+    level->ledSuit = kNoSuit;
     table->nextTrick();
     if (events) events->onTrick(leader, winner);
     if (screen) screen->removePlayedCards(winner);
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < kSeatCount; ++s) {
         Player& player = seat(s);
         const int oldScore = oldScores[static_cast<std::size_t>(s)];
         if (player.score != oldScore) showScore(s, player.score, player.score - oldScore);
@@ -569,15 +567,15 @@ void GameController::endRound() {
     if (events) {
         const RoundScore* line = result->getRoundScore(result->getRoundCount() - 1);
         SeatScores totals{};
-        for (int s = 0; s < kSeats; ++s) totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
+        for (int s = 0; s < kSeatCount; ++s) totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
         events->onRound(result->getRoundCount() - 1, line->bidType, line->scores, totals);
     }
     const bool rotate = seat(kingdomOwner).noHaveBid() || singleContract() != kNoBid;
     if (rotate) {
-        kingdomOwner = (kingdomOwner + 1) % kSeats;
+        kingdomOwner = (kingdomOwner + 1) % kSeatCount;
         kingdomsDone += 1;
     }
-    if (kingdomsDone < kSeats) {
+    if (kingdomsDone < kSeatCount) {
         awaiting = Awaiting::NextRound;
         if (screen) screen->onRoundFinished();
         if (rotate) {
@@ -589,7 +587,8 @@ void GameController::endRound() {
         awaiting = Awaiting::Nothing;
         if (events) {
             SeatScores totals{};
-            for (int s = 0; s < kSeats; ++s) totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
+            for (int s = 0; s < kSeatCount; ++s)
+                totals[static_cast<std::size_t>(s)] = result->getTotalScore(s);
             events->onEnd(totals, win);
         }
         if (screen) screen->onGameFinished(win);
@@ -623,17 +622,17 @@ BidType GameController::singleContract() const {
 }
 
 int GameController::getPlayerScore(int seatIndex) const {
-    if (seatIndex < 0 || seatIndex >= kSeats) return 0;
+    if (seatIndex < 0 || seatIndex >= kSeatCount) return 0;
     return seat(seatIndex).score;
 }
 
 Player* GameController::getPlayer(int seatIndex) const {
-    if (seatIndex < 0 || seatIndex >= kSeats) return nullptr;
+    if (seatIndex < 0 || seatIndex >= kSeatCount) return nullptr;
     return players[static_cast<std::size_t>(seatIndex)].get();
 }
 
 void GameController::getEatCard(EatCard* out) const {
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < kSeatCount; ++s) {
         const Player& player = seat(s);
         out[s] = EatCard{player.score, player.eatenCards, player.eatenDiamonds, player.eatenTricks};
     }
@@ -641,7 +640,7 @@ void GameController::getEatCard(EatCard* out) const {
 
 void GameController::setSeatLevel(int seatIndex, LevelKind kind) {
     // The user's seat decides for itself; only computer seats think through the strong player here.
-    if (seatIndex < 1 || seatIndex >= kSeats) {
+    if (seatIndex < 1 || seatIndex >= kSeatCount) {
         ENGINE_LOG_WARN("Controller::setSeatLevel: seat %d is not a computer seat, ignored", seatIndex);
         return;
     }
@@ -650,7 +649,7 @@ void GameController::setSeatLevel(int seatIndex, LevelKind kind) {
 }
 
 bool GameController::isStrongSeat(int seatIndex) const {
-    return strongThinker != nullptr && seatIndex >= 1 && seatIndex < kSeats &&
+    return strongThinker != nullptr && seatIndex >= 1 && seatIndex < kSeatCount &&
            (strongSeatMask >> seatIndex & 1) != 0;
 }
 
@@ -659,12 +658,12 @@ std::optional<int> GameController::askStrongSeat(int seatIndex, DecisionKind kin
 }
 
 Card GameController::strongCard(int seatIndex, int answer, const Card& standard, Suit led) const {
-    if (answer < 0 && standard.suit == 32) return standard;  // a pass, the only move in Trix
-    const Card card = answer >= 0 && answer < 52 ? Card{get_suit(answer / 13), answer % 13 + 2} : Card{32, 0};
+    if (answer < 0 && standard.suit == kNoSuit) return standard;  // a pass, the only move in Trix
+    const Card card = card_at_index(answer);
     const Hand* hand = seat(seatIndex).hand.get();
-    bool legal = hand->findCard(card.suit, card.value) != -1 && standard.suit != 32;
+    bool legal = hand->findCard(card.suit, card.value) != -1 && standard.suit != kNoSuit;
     if (legal && isTrix()) {
-        std::array<Card, kMaxEnabledTrixCards> list;
+        std::array<Card, TrixLevel::kMaxEnabledCards> list;
         int count = 0;
         Hand copy;
         copy.setHand(hand);
@@ -672,7 +671,7 @@ Card GameController::strongCard(int seatIndex, int answer, const Card& standard,
         legal = false;
         for (int i = 0; i < count; ++i) legal = legal || list[static_cast<std::size_t>(i)] == card;
     } else if (legal) {
-        legal = led == 32 || card.suit == led || !hand->hasSuit(led);
+        legal = led == kNoSuit || card.suit == led || !hand->hasSuit(led);
     }
     if (!legal) {
         ENGINE_LOG_WARN("Controller: strong seat %d chose card{%d, %d}, which it may not play; standard card",
@@ -693,9 +692,9 @@ DealKnowledge GameController::knowledgeFor(int seatIndex, DecisionKind kind) con
     k.dealSeed = record.dealSeed();
     const Player& own = seat(k.seat);
     k.bidsLeft = own.bids;
-    const std::span<const Card, 13> slots = own.hand->slots();
+    const std::span<const Card, Hand::kSlotCount> slots = own.hand->slots();
     std::copy(slots.begin(), slots.end(), k.hand.begin());
-    for (int s = 0; s < kSeats; ++s) {
+    for (int s = 0; s < kSeatCount; ++s) {
         for (int i = 0; i < 4; ++i)
             k.voidMarks[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)] = seat(s).emptySuits[i];
     }
@@ -705,7 +704,7 @@ DealKnowledge GameController::knowledgeFor(int seatIndex, DecisionKind kind) con
     if (isTrix()) {
         // The 2s are shown to the table in partner games only, unless one team holds all four.
         const bool shown = partnerMode && twosShown;
-        for (int s = 0; s < kSeats; ++s) {
+        for (int s = 0; s < kSeatCount; ++s) {
             if (shown || s == k.seat)
                 k.doubled[static_cast<std::size_t>(s)] = declared[static_cast<std::size_t>(s)];
         }
@@ -716,7 +715,7 @@ DealKnowledge GameController::knowledgeFor(int seatIndex, DecisionKind kind) con
     if (kind == DecisionKind::Doubling) {
         // The user declares first, then seats 1, 2 and 3: the seats before this one have declared.
         for (int s = 0; s < k.seat; ++s) k.declared[static_cast<std::size_t>(s)] = true;
-        for (int s = k.seat; s < kSeats; ++s) k.doubled[static_cast<std::size_t>(s)] = 0;
+        for (int s = k.seat; s < kSeatCount; ++s) k.doubled[static_cast<std::size_t>(s)] = 0;
         int list = 0;
         level->getDuplicateList(k.seat, list);
         k.doublingList = list;

@@ -119,7 +119,7 @@ class GameController : public engine::Ref {
     [[nodiscard]] bool isPlayableUserCard(int slot) const;
 
   private:
-    [[nodiscard]] bool isTrix() const { return currentBid == 16; }
+    [[nodiscard]] bool isTrix() const { return currentBid == kBidTrix; }
     // The contract of a one-contract training game, kNoBid otherwise.
     [[nodiscard]] BidType singleContract() const;
     [[nodiscard]] Player& seat(int index) const { return *players[static_cast<std::size_t>(index)]; }
@@ -131,7 +131,7 @@ class GameController : public engine::Ref {
     // A strong seat's answer, or nothing while it is still thinking.
     [[nodiscard]] std::optional<int> askStrongSeat(int seatIndex, DecisionKind kind) const;
     // The strong seat's card, checked against the rules of play with the suit led before the seat
-    // played (32: it leads); the standard card when the answer is not a card the seat may play.
+    // played (kNoSuit: it leads); the standard card when the answer is not a card the seat may play.
     [[nodiscard]] Card strongCard(int seatIndex, int answer, const Card& standard, Suit led) const;
 
     // Which answer from the screen the controller is waiting for; any other answer is refused
@@ -147,11 +147,11 @@ class GameController : public engine::Ref {
     std::unique_ptr<Level> level;
     std::unique_ptr<Hand> scratchHand;
     std::unique_ptr<Table> table;
-    std::array<std::unique_ptr<Player>, 4> players;
+    std::array<std::unique_ptr<Player>, kSeatCount> players;
     // The strategies take the seats as a plain array of pointers.
-    std::array<Player*, 4> seatPointers{};
+    std::array<Player*, kSeatCount> seatPointers{};
     std::unique_ptr<GameResult> result;
-    BidType currentBid = 0;
+    BidType currentBid = kNoBid;
     bool partnerMode = false;
     bool complexMode = false;
     bool twosShown = false;

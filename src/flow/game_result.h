@@ -35,8 +35,8 @@ class GameResult {
     void clear();
 
   private:
-    std::array<int, 4> kingdoms{};
+    std::array<int, kSeatCount> kingdoms{};
     int kingdomCount = 0;
     std::vector<engine::RefPtr<RoundScore>> rounds;
-    std::array<int, 4> totals{};
+    std::array<int, kSeatCount> totals{};
 };

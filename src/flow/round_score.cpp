@@ -2,17 +2,17 @@
 
 const char* RoundScore::getTypeName() const {
     switch (bidType) {
-        case 1:
+        case kBidKing:
             return "K";
-        case 2:
+        case kBidQueens:
             return "Q";
-        case 4:
+        case kBidDiamonds:
             return "D";
-        case 8:
+        case kBidLotosh:
             return "L";
-        case 16:
+        case kBidTrix:
             return "T";
-        case 32:
+        case kBidComplex:
             return "C";
         default:
             return "";

@@ -14,6 +14,6 @@ class RoundScore : public engine::Ref {
     // The contract's letter on the sheet: "K", "Q", "D", "L", "T", "C", or "" for anything else.
     [[nodiscard]] const char* getTypeName() const;
 
-    BidType bidType = 0;
-    std::array<int, 4> scores{};
+    BidType bidType = kNoBid;
+    std::array<int, kSeatCount> scores{};
 };

@@ -5,10 +5,6 @@
 
 namespace {
 
-constexpr int kSuitSize = 13;
-constexpr int kAce = 14;
-constexpr int kTwo = 2;
-
 // Bit w set for every value w from `from` to `to`, within 2..14.
 constexpr unsigned valuesBetween(int from, int to) {
     if (from < kTwo) from = kTwo;
@@ -76,7 +72,7 @@ bool MainTable::isLastPlayerInTrick() const {
 bool MainTable::isFinishedSuit(const Hand* hand, Suit s) const {
     if (hand == nullptr || suit_index(s) > 3) return false;
     const int held = hand->countSuit(s);
-    return held > 0 && held + suitPlayed[suit_index(s)] == kSuitSize;
+    return held > 0 && held + suitPlayed[suit_index(s)] == kCardsPerSuit;
 }
 
 int MainTable::highestCardInTrick(Suit s, int& pos) const {

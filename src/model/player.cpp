@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kJack = 11;
-constexpr int kKing = 13;
 constexpr int kMinHighCardsForTrix = 5;
 constexpr int kMinHeartsWithKing = 4;
 constexpr int kMinHeartsWithoutKing = 5;
@@ -56,7 +54,7 @@ BidType Player::thinkBid() {
 
 BidType Player::chooseComplex() const {
     const auto available = [this](BidType b) { return (bids & b) != 0; };
-    const bool trixHand = hand->countHigh(kJack) >= kMinHighCardsForTrix && hand->countEqual(2) == 0;
+    const bool trixHand = hand->countHigh(kJack) >= kMinHighCardsForTrix && hand->countEqual(kTwo) == 0;
     if (available(kBidTrix) && trixHand) return kBidTrix;
     if (available(kBidComplex)) return kBidComplex;
     if (available(kBidTrix)) return kBidTrix;
@@ -73,7 +71,7 @@ BidType Player::chooseClassic() const {
         return kBidKing;
     }
     if (available(kBidLotosh) && high == 0) return kBidLotosh;
-    if (available(kBidTrix) && high >= kMinHighCardsForTrix && hand->countEqual(2) == 0) return kBidTrix;
+    if (available(kBidTrix) && high >= kMinHighCardsForTrix && hand->countEqual(kTwo) == 0) return kBidTrix;
     if (available(kBidDiamonds) && hand->highestCard(kDiamonds) <= kHighestSafeDiamond) return kBidDiamonds;
     for (const BidType bid : {kBidQueens, kBidDiamonds, kBidLotosh, kBidTrix, kBidKing}) {
         if (available(bid)) return bid;

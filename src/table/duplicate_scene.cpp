@@ -10,6 +10,7 @@
 #include "engine/gfx/menu_item_toggle.h"
 #include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
+#include "model/card.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
 #include "table/table_screen.h"
@@ -23,11 +24,11 @@ struct DoublingCard {
 };
 
 constexpr std::array<DoublingCard, 5> kCards{{
-    {1, "game/k_h.png", "game/k_h_s.png"},
-    {2, "game/q_h.png", "game/q_h_s.png"},
-    {4, "game/q_c.png", "game/q_c_s.png"},
-    {8, "game/q_d.png", "game/q_d_s.png"},
-    {16, "game/q_s.png", "game/q_s_s.png"},
+    {kKingOfHeartsBit, "game/k_h.png", "game/k_h_s.png"},
+    {kHearts, "game/q_h.png", "game/q_h_s.png"},
+    {kClubs, "game/q_c.png", "game/q_c_s.png"},
+    {kDiamonds, "game/q_d.png", "game/q_d_s.png"},
+    {kSpades, "game/q_s.png", "game/q_s_s.png"},
 }};
 
 const engine::Color4B kTitleColour(15, 115, 195, 255);

@@ -38,8 +38,6 @@
 
 namespace {
 
-constexpr int kCardCount = 52;
-constexpr int kSeatCount = 4;
 constexpr std::array<int, kSeatCount> kSeatZ = {110, 102, 103, 104};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideDelay = 0.05f;
@@ -125,7 +123,7 @@ bool GameScene::init() {
     buildDimOverlay();
 
     loadAllCards();
-    if (cardViews.size() != kCardCount) {
+    if (cardViews.size() != kDeckSize) {
         // Every later step finds a card by its index; a game cannot run without all of them.
         ENGINE_LOG_ERROR("GameScene::init: only %zu of the 52 card views exist; no game is started",
                          cardViews.size());
@@ -269,7 +267,7 @@ void GameScene::buildDimOverlay() {
 void GameScene::loadAllCards() {
     cardViews.clear();
     for (const auto& [suit, letter] : kSuits) {
-        for (int value = 2; value <= 14; ++value) {
+        for (int value = kTwo; value <= kAce; ++value) {
             char name[32];
             std::snprintf(name, sizeof name, "cards/normal/%s%d.png", letter, value);
             auto* card = CardSprite::create();

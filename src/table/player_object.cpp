@@ -573,7 +573,7 @@ engine::Vec2 PlayerObject::getPlayedCardPositionForTrix() const {
         default:
             return {0, 0};
     }
-    const float y = selectedCard->getValue() <= 11 ? cy - 25 : cy + 25;
+    const float y = selectedCard->getValue() <= kJack ? cy - 25 : cy + 25;
     return {x, y};
 }
 
@@ -589,7 +589,7 @@ void PlayerObject::onTouchedTable() {
     int baseZ = 120;
     if (isTrix()) {
         target = getPlayedCardPositionForTrix();
-        baseZ = card->getValue() > 11 ? 60 : 120;
+        baseZ = card->getValue() > kJack ? 60 : 120;
     } else {
         target = getPlayedCardPosition();
     }

@@ -147,7 +147,7 @@ class DealDriver {
                 }
                 if (!commit(s, card)) return;
             }
-            if (trickTable.findCardInTrick(kHearts, 13)) kingTrick_ = tricks_;
+            if (trickTable.findCardInTrick(kHearts, kKing)) kingTrick_ = tricks_;
             over_ = level_->evaluateScore(leader);
             leader = trickTable.evaluateTrickWin(leader);
             table_->nextTrick();
@@ -164,7 +164,7 @@ class DealDriver {
         for (int guard = 0; guard < 1000 && !table_->isAllPlayed(); ++guard) {
             Player& player = *seats_[turn];
             if (!player.hand->empty()) {
-                Card enabled[12];
+                Card enabled[TrixLevel::kMaxEnabledCards];
                 int count = 0;
                 trix->getEnabledCards(player.hand.get(), enabled, count);
                 scratch.setHand(player.hand.get());

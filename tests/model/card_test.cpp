@@ -44,6 +44,17 @@ TEST(CardTest, EveryCardHasADistinctIndexMatchingAFreshDeck) {
     }
 }
 
+TEST(CardTest, TheCardAtADeckIndexIsTheInverseOfTheIndex) {
+    for (int index = 0; index < 52; ++index) {
+        const Card card = card_at_index(index);
+        EXPECT_TRUE(is_playing_card(card)) << "index " << index;
+        EXPECT_EQ(get_card_index(card), index);
+    }
+    EXPECT_EQ(card_at_index(0), cardFrom("2H"));
+    EXPECT_EQ(card_at_index(51), cardFrom("AS"));
+    for (const int outside : {-1, 52, 53, -52}) EXPECT_EQ(card_at_index(outside), kBlankCard) << outside;
+}
+
 TEST(CardTest, AnythingButTheFourSuitsHasNoKeyAndNoIndex) {
     for (const Suit suit : {kNoSuit, 0, 1, 3, 6, 30, 64, -2}) {
         EXPECT_EQ(calc_card_value(Card{suit, 5}), -1) << "suit " << suit;

@@ -6,10 +6,6 @@
 namespace {
 
 constexpr int kAllOthers = 7;
-constexpr int kJack = 11;
-constexpr int kKingBit = 1;
-constexpr int kTwoBit = 32;
-constexpr Suit kSuits[4] = {kHearts, kClubs, kDiamonds, kSpades};
 
 // Hall's condition for three seats: for every group of seats, the cards that only that group may hold
 // fit in its room. typeCount[t] counts the cards whose allowed seats are the bit set t.
@@ -76,7 +72,7 @@ void DealSampler::readEvents(const DealKnowledge& knowledge) {
             if (!trix) continue;
             // A seat passes only when it holds none of the cards that may be laid.
             for (int i = 0; i < 4; ++i) {
-                const Suit suit = kSuits[i];
+                const Suit suit = kSuitsByIndex[i];
                 const auto k = static_cast<std::size_t>(i);
                 if (low[k] == -1) {
                     excluded_[s] |= cardBit(Card{suit, kJack});
@@ -102,7 +98,7 @@ void DealSampler::readEvents(const DealKnowledge& knowledge) {
     for (int s = 0; s < 4; ++s) {
         for (int i = 0; i < 4; ++i) {
             if (knowledge.voidMarks[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)])
-                excluded_[static_cast<std::size_t>(s)] |= suitCards(kSuits[i]);
+                excluded_[static_cast<std::size_t>(s)] |= suitCards(kSuitsByIndex[i]);
         }
     }
 }
@@ -114,11 +110,11 @@ void DealSampler::readMarks(const DealKnowledge& knowledge) {
         CardSet marked = 0;
         if (trix) {
             for (int i = 0; i < 4; ++i) {
-                if ((mask & (kTwoBit << i)) != 0) marked |= cardBit(Card{kSuits[i], 2});
+                if ((mask & trix_two_bit(i)) != 0) marked |= cardBit(Card{kSuitsByIndex[i], kTwo});
             }
         } else {
-            if ((mask & kKingBit) != 0) marked |= cardBit(Card{kHearts, 13});
-            for (const Suit suit : kSuits) {
+            if ((mask & kKingOfHeartsBit) != 0) marked |= cardBit(Card{kHearts, kKing});
+            for (const Suit suit : kSuitsByIndex) {
                 if ((mask & suit) != 0) marked |= cardBit(Card{suit, 12});
             }
         }
@@ -128,7 +124,7 @@ void DealSampler::readMarks(const DealKnowledge& knowledge) {
     // One team holds all four 2s. A 2 in the seat's hand or laid by its side names the team; a 2 laid
     // by an opponent names the other; otherwise each sample chooses.
     CardSet twos = 0;
-    for (const Suit suit : kSuits) twos |= cardBit(Card{suit, 2});
+    for (const Suit suit : kSuitsByIndex) twos |= cardBit(Card{suit, kTwo});
     const CardSet ownSide =
         own_ | played_[static_cast<std::size_t>(seat_)] | played_[static_cast<std::size_t>(partner_)];
     const CardSet otherSide = played_[static_cast<std::size_t>((seat_ + 1) % 4)] |
