@@ -1,12 +1,26 @@
+// The simulator's summary: its layout stays what readers of it know (one member a line, small
+// objects and arrays on one line, fixed decimals), and it is valid JSON.
+
 #include "sim/sim_stats.h"
 
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 namespace {
+
+std::string printed(const sim::SimStats& stats, double seconds, int stalled, std::size_t violations) {
+    std::FILE* file = std::tmpfile();
+    stats.print(file, seconds, stalled, violations);
+    std::string text(static_cast<std::size_t>(std::ftell(file)), '\0');
+    std::rewind(file);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
+    std::fclose(file);
+    return text;
+}
 
 TEST(SimStatsTest, EachSeatHasItsLevelMeanTotalAndConfidenceInterval) {
     sim::SimStats stats;
@@ -29,6 +43,51 @@ TEST(SimStatsTest, EachSeatHasItsLevelMeanTotalAndConfidenceInterval) {
                         "{\"level\": \"strong\", \"mean_total\": -100.00"),
               std::string::npos)
         << text;
+}
+
+TEST(SimStatsTest, TheSummaryKeepsItsLayoutAndFixedDecimals) {
+    sim::SimStats stats;
+    stats.onRound(0, 1, {-25, -50, 0, -25}, {-25, -50, 0, -25});     // King
+    stats.onRound(1, 16, {200, 150, 100, 50}, {175, 100, 100, 25});  // Trix
+    stats.onRound(2, 16, {50, 100, 150, 200}, {225, 200, 250, 225});
+    stats.onEnd({225, 200, 250, 225}, false);
+    stats.onRound(0, 2, {0, -25, -50, 0}, {0, -25, -50, 0});  // Queens
+    stats.onEnd({0, -25, -50, 0}, true);
+    sim::DecisionTimes times{.decisions = 4, .totalSeconds = 0.01, .worstSeconds = 0.004};
+    stats.setSeatLevels(0b0100, &times);
+    EXPECT_EQ(printed(stats, 2.5, 1, 3),
+              "{\n"
+              "  \"games\": 2,\n"
+              "  \"deals\": 4,\n"
+              "  \"seconds\": 2.500,\n"
+              "  \"games_per_second\": 0.8,\n"
+              "  \"user_wins\": 1,\n"
+              "  \"user_losses\": 1,\n"
+              "  \"stalled_games\": 1,\n"
+              "  \"rule_violations\": 3,\n"
+              "  \"average_total\": [112.5, 87.5, 100.0, 112.5],\n"
+              "  \"seats\": [{\"level\": \"standard\", \"mean_total\": 112.50, \"ci95\": 220.50}, "
+              "{\"level\": \"standard\", \"mean_total\": 87.50, \"ci95\": 220.50}, "
+              "{\"level\": \"strong\", \"mean_total\": 100.00, \"ci95\": 294.00}, "
+              "{\"level\": \"standard\", \"mean_total\": 112.50, \"ci95\": 220.50}],\n"
+              "  \"strong_decisions\": {\"count\": 4, \"mean_ms\": 2.500, \"worst_ms\": 4.000},\n"
+              "  \"average_score_per_contract\": {\n"
+              "    \"K\": {\"deals\": 1, \"seats\": [-25.00, -50.00, 0.00, -25.00]},\n"
+              "    \"Q\": {\"deals\": 1, \"seats\": [0.00, -25.00, -50.00, 0.00]},\n"
+              "    \"T\": {\"deals\": 2, \"seats\": [125.00, 125.00, 125.00, 125.00]}\n"
+              "  }\n"
+              "}\n");
+}
+
+TEST(SimStatsTest, AnEmptyRunIsStillValidJson) {
+    const std::string text = printed(sim::SimStats(), 0.0, 0, 0);
+    EXPECT_NE(text.find("\"games_per_second\": 0.0,\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"average_total\": [0.0, 0.0, 0.0, 0.0],\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"average_score_per_contract\": {}\n}\n"), std::string::npos) << text;
+    rapidjson::Document document;
+    ASSERT_FALSE(document.Parse(text.c_str()).HasParseError()) << text;
+    EXPECT_EQ(document["games"].GetInt(), 0);
+    EXPECT_TRUE(document["average_score_per_contract"].ObjectEmpty());
 }
 
 }  // namespace

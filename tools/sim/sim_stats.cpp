@@ -1,11 +1,35 @@
 #include "sim/sim_stats.h"
 
+#include <rapidjson/prettywriter.h>
+#include <rapidjson/stringbuffer.h>
+
+#include <algorithm>
 #include <cmath>
+
+#include "sim/one_line_json_writer.h"
 
 namespace sim {
 namespace {
 
 constexpr const char* kContractNames[] = {"K", "Q", "D", "L", "T", "C"};
+
+// A number with a fixed count of decimals ("-6.50" for 2), as the summary has always shown them;
+// the writer's own shortest form would drop the trailing zeros.
+template <class Writer>
+void fixed(Writer& json, double value, int decimals) {
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    json.RawValue(text, static_cast<std::size_t>(length), rapidjson::kNumberType);
+}
+
+// A value that `write` writes on one line, put in the pretty document as it is.
+template <class Write>
+void oneLine(rapidjson::PrettyWriter<rapidjson::StringBuffer>& json, rapidjson::Type type, Write write) {
+    rapidjson::StringBuffer line;
+    OneLineJsonWriter writer(line);
+    write(writer);
+    json.RawValue(line.GetString(), line.GetSize(), type);
+}
 
 int contractIndex(BidType bid) {
     for (int i = 0; i < 6; ++i) {
@@ -53,40 +77,83 @@ double SimStats::confidence95(int seat) const {
 
 void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t violations) const {
     const double games = games_ > 0 ? games_ : 1;
-    std::fprintf(
-        out, "{\n  \"games\": %d,\n  \"deals\": %ld,\n  \"seconds\": %.3f,\n  \"games_per_second\": %.1f,\n",
-        games_, deals_, seconds, seconds > 0 ? games_ / seconds : 0.0);
-    std::fprintf(out,
-                 "  \"user_wins\": %d,\n  \"user_losses\": %d,\n  \"stalled_games\": %d,\n  "
-                 "\"rule_violations\": %zu,\n",
-                 wins_, losses(), stalled, violations);
-    std::fprintf(out, "  \"average_total\": [%.1f, %.1f, %.1f, %.1f],\n", totals_[0] / games,
-                 totals_[1] / games, totals_[2] / games, totals_[3] / games);
-    std::fprintf(out, "  \"seats\": [");
-    for (int s = 0; s < 4; ++s) {
-        std::fprintf(out, "%s{\"level\": \"%s\", \"mean_total\": %.2f, \"ci95\": %.2f}", s ? ", " : "",
-                     (strongSeats_ >> s & 1) != 0 ? "strong" : "standard", meanTotal(s), confidence95(s));
-    }
-    std::fprintf(out, "],\n");
+    rapidjson::StringBuffer buffer;
+    rapidjson::PrettyWriter<rapidjson::StringBuffer> json(buffer);
+    json.SetIndent(' ', 2);
+    json.SetFormatOptions(rapidjson::kFormatSingleLineArray);
+    json.StartObject();
+    json.Key("games");
+    json.Int(games_);
+    json.Key("deals");
+    json.Int64(deals_);
+    json.Key("seconds");
+    fixed(json, seconds, 3);
+    json.Key("games_per_second");
+    fixed(json, seconds > 0 ? games_ / seconds : 0.0, 1);
+    json.Key("user_wins");
+    json.Int(wins_);
+    json.Key("user_losses");
+    json.Int(losses());
+    json.Key("stalled_games");
+    json.Int(stalled);
+    json.Key("rule_violations");
+    json.Uint64(violations);
+    json.Key("average_total");
+    json.StartArray();
+    for (const long long total : totals_) fixed(json, static_cast<double>(total) / games, 1);
+    json.EndArray();
+
+    // The small objects stand on one line each: the seats' array, the decision times, each contract.
+    json.Key("seats");
+    oneLine(json, rapidjson::kArrayType, [this](OneLineJsonWriter& seats) {
+        seats.StartArray();
+        for (int s = 0; s < 4; ++s) {
+            seats.StartObject();
+            seats.Key("level");
+            seats.String((strongSeats_ >> s & 1) != 0 ? "strong" : "standard");
+            seats.Key("mean_total");
+            fixed(seats, meanTotal(s), 2);
+            seats.Key("ci95");
+            fixed(seats, confidence95(s), 2);
+            seats.EndObject();
+        }
+        seats.EndArray();
+    });
     if (times_ != nullptr && times_->decisions > 0) {
-        std::fprintf(
-            out, "  \"strong_decisions\": {\"count\": %ld, \"mean_ms\": %.3f, \"worst_ms\": %.3f},\n",
-            times_->decisions, 1000.0 * times_->totalSeconds / static_cast<double>(times_->decisions),
-            1000.0 * times_->worstSeconds);
+        json.Key("strong_decisions");
+        oneLine(json, rapidjson::kObjectType, [this](OneLineJsonWriter& decisions) {
+            decisions.StartObject();
+            decisions.Key("count");
+            decisions.Int64(times_->decisions);
+            decisions.Key("mean_ms");
+            fixed(decisions, 1000.0 * times_->totalSeconds / static_cast<double>(times_->decisions), 3);
+            decisions.Key("worst_ms");
+            fixed(decisions, 1000.0 * times_->worstSeconds, 3);
+            decisions.EndObject();
+        });
     }
-    std::fprintf(out, "  \"average_score_per_contract\": {");
-    bool first = true;
+    json.Key("average_score_per_contract");
+    json.StartObject();
     for (int i = 0; i < kContracts; ++i) {
         const long count = contractDeals_[static_cast<std::size_t>(i)];
         if (count == 0) continue;
-        const auto& sums = contractScores_[static_cast<std::size_t>(i)];
-        const double n = static_cast<double>(count);
-        std::fprintf(out, "%s\n    \"%s\": {\"deals\": %ld, \"seats\": [%.2f, %.2f, %.2f, %.2f]}",
-                     first ? "" : ",", kContractNames[i], count, sums[0] / n, sums[1] / n, sums[2] / n,
-                     sums[3] / n);
-        first = false;
+        json.Key(kContractNames[i]);
+        oneLine(json, rapidjson::kObjectType, [&](OneLineJsonWriter& contract) {
+            contract.StartObject();
+            contract.Key("deals");
+            contract.Int64(count);
+            contract.Key("seats");
+            contract.StartArray();
+            for (const long long sum : contractScores_[static_cast<std::size_t>(i)])
+                fixed(contract, static_cast<double>(sum) / static_cast<double>(count), 2);
+            contract.EndArray();
+            contract.EndObject();
+        });
     }
-    std::fprintf(out, "%s}\n}\n", first ? "" : "\n  ");
+    json.EndObject();
+    json.EndObject();
+    std::fwrite(buffer.GetString(), 1, buffer.GetSize(), out);
+    std::fputc('\n', out);
 }
 
 }  // namespace sim
