@@ -1,8 +1,5 @@
 #include "services/firebase.h"
 
-#include <cstdint>
-#include <span>
-
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/http_client.h"
@@ -32,6 +29,22 @@ std::optional<std::string_view> textOrNull(const char* text) {
     return text ? std::optional<std::string_view>(text) : std::nullopt;
 }
 
+bool stillSignedIn(const std::string& askedId) {
+    return Firebase::isLogined() && Game::userId == askedId;
+}
+
+void onPictureSaved(const std::string& askedId, const std::string& path, bool saved) {
+    if (!saved) {
+        ENGINE_LOG_ERROR("downloadImage error: the picture could not be saved as %s", path.c_str());
+        return;
+    }
+    // The file is the asking user's own either way; only that user is shown it.
+    if (!stillSignedIn(askedId)) return;
+    Game::userPhoto = path;
+    engine::UserDefault::setString(kUserPhotoKey, path);
+    if (Firebase::gameScene) Firebase::gameScene->refreshUserInfo(Game::userName, Game::userPhoto);
+}
+
 // The picture asked for askedId: saved only while that user is still the one signed in.
 void onPictureDownloaded(const std::string& askedId, const engine::HttpResponse& response) {
     if (Firebase::menuScene) Firebase::menuScene->showProgress(false);
@@ -39,7 +52,7 @@ void onPictureDownloaded(const std::string& askedId, const engine::HttpResponse&
         ENGINE_LOG_ERROR("downloadImage error");
         return;
     }
-    if (!Firebase::isLogined() || Game::userId != askedId) {
+    if (!stillSignedIn(askedId)) {
         ENGINE_LOG_INFO("downloadImage: the picture came for a user no longer signed in; it is dropped");
         return;
     }
@@ -48,13 +61,10 @@ void onPictureDownloaded(const std::string& askedId, const engine::HttpResponse&
         ENGINE_LOG_ERROR("downloadImage error: the user id has no picture file name");
         return;
     }
-    if (!engine::Images::saveAsPng(std::span<const std::uint8_t>(response.body), *path)) {
-        ENGINE_LOG_ERROR("downloadImage error: the picture could not be saved as %s", path->c_str());
-        return;
-    }
-    Game::userPhoto = *path;
-    engine::UserDefault::setString(kUserPhotoKey, *path);
-    if (Firebase::gameScene) Firebase::gameScene->refreshUserInfo(Game::userName, Game::userPhoto);
+    // Decoded on a worker thread: a picture from outside never holds up a frame.
+    engine::Images::saveAsPngInBackground(
+        response.body, *path, Firebase::kPictureSide,
+        [askedId, saved = *path](bool ok) { onPictureSaved(askedId, saved, ok); });
 }
 
 }  // namespace

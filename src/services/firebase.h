@@ -47,8 +47,11 @@ class Firebase {
     static void postStatus() {}
     static void fetchUser(const char*) {}
     // Fetches the picture of the user signed in now and saves it as pictureFilePath of that user's
-    // id. A picture that arrives after that user has signed out, or another has signed in, is dropped.
+    // id, scaled down to cover kPictureSide; only PNG and JPEG of at most 2048 x 2048 are taken. A
+    // picture that arrives after that user has signed out, or another has signed in, is dropped.
     static void downloadImage(const char* url);
+    // The side of the profile's avatar frame, the largest place the user's picture is drawn.
+    static constexpr int kPictureSide = 180;
 
     // Where the picture of a user is saved: the writable folder + the id's file name + ".png";
     // nullopt for an id without a file name of its own (see safeFileName).

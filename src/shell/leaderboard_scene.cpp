@@ -10,6 +10,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/touch_listener.h"
 #include "services/app_service.h"
+#include "services/display_name.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"
 #include "shell/text_font.h"
@@ -114,7 +115,8 @@ void LeaderboardScene::addScoreField(int rankIndex, float y, GameScore score) {
     }
     // Numbers are shown whole, however long: a cut number would show a wrong score.
     row.rank = std::to_string(rankIndex + 1);
-    row.name = score.userName ? score.userName : "";
+    // Names come from other players: any length, so shown cut.
+    row.name = displayName(score.userName ? score.userName : "");
     row.points = std::to_string(score.points);
 
     const std::pair<const std::string*, float> cells[3] = {

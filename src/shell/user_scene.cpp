@@ -17,6 +17,7 @@
 #include "engine/gfx/transition_fade.h"
 #include "engine/platform/file_utils.h"
 #include "services/app_service.h"
+#include "services/display_name.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
@@ -145,7 +146,7 @@ bool UserScene::init() {
 void UserScene::setUserName(const std::string& name) {
     auto* label = getChildByTag<engine::Label>(kNameTag);
     if (!label) return;
-    const std::string shown = name.empty() ? "You" : name;
+    const std::string shown = name.empty() ? "You" : displayName(name);
     label->setFont(fontForText(shown, 0), label->getFontSize());
     label->setString(shown);
 }

@@ -21,6 +21,7 @@
 #include "engine/gfx/spawn.h"
 #include "model/hand.h"
 #include "services/app_service.h"
+#include "services/display_name.h"
 #include "services/language_manager.h"
 #include "table/card_sprite.h"
 #include "table/game_scene.h"
@@ -182,7 +183,7 @@ void PlayerObject::drawAvatar() {
 
 void PlayerObject::setUserInfo(const std::string& name, const std::string& imagePath) {
     if (playerIndex != 0) return;
-    if (auto* label = getChildByTag<engine::Label>(kNameTag)) label->setString(name);
+    if (auto* label = getChildByTag<engine::Label>(kNameTag)) label->setString(displayName(name));
     if (imagePath.empty()) return;
 
     auto* mask = engine::Sprite::create("user/msk_avatar.png");

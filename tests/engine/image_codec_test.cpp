@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/platform_services.h"
@@ -43,7 +45,8 @@ TEST_F(ImageCodecTest, DecodedBytesAreSavedAsPngWithoutAlpha) {
     SdlImageCodec codec;
     const auto out = test::resourceFolder() / "user" / "photo.png";
     std::filesystem::create_directories(out.parent_path());
-    ASSERT_TRUE(codec.saveAsPng(encodedPicture(), out.string()));
+    std::string problem;
+    ASSERT_TRUE(codec.saveAsPng(encodedPicture(), out.string(), 0, problem)) << problem;
 
     SurfacePtr saved(IMG_Load(out.c_str()), SDL_FreeSurface);
     ASSERT_NE(saved, nullptr);
@@ -62,26 +65,64 @@ TEST_F(ImageCodecTest, BytesThatDoNotDecodeWriteNothing) {
     SdlImageCodec codec;
     const auto out = test::resourceFolder() / "garbage.png";
     std::filesystem::remove(out);
-    test::LogRecorder log;
     const std::vector<std::uint8_t> garbage = {'<', 'h', 't', 'm', 'l', '>', 0, 1, 2};
-    EXPECT_FALSE(codec.saveAsPng(garbage, out.string()));
-    EXPECT_FALSE(codec.saveAsPng({}, out.string()));
+    std::string problem;
+    EXPECT_FALSE(codec.saveAsPng(garbage, out.string(), 0, problem));
+    EXPECT_EQ(problem, "neither PNG nor JPEG");
+    EXPECT_FALSE(codec.saveAsPng({}, out.string(), 0, problem));
     EXPECT_FALSE(std::filesystem::exists(out));
+    test::LogRecorder log;
+    EXPECT_FALSE(Images::saveAsPng(garbage, out.string(), 0)) << "no codec installed";
     EXPECT_TRUE(log.contains("garbage.png"));
 }
 
 TEST_F(ImageCodecTest, AFolderThatCannotBeWrittenFailsAndLeavesTheOldPicture) {
     SdlImageCodec codec;
-    EXPECT_FALSE(codec.saveAsPng(encodedPicture(), "/nonexistent_folder_for_tests/photo.png"));
+    std::string problem;
+    EXPECT_FALSE(codec.saveAsPng(encodedPicture(), "/nonexistent_folder_for_tests/photo.png", 0, problem));
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
 }
 
 TEST_F(ImageCodecTest, InstalledServicesAnswerThroughTheCoreSeams) {
     installPlatformServices();
     const auto out = test::resourceFolder() / "through_seam.png";
-    EXPECT_TRUE(Images::saveAsPng(encodedPicture(), out.string()));
+    EXPECT_TRUE(Images::saveAsPng(encodedPicture(), out.string(), 0));
     EXPECT_TRUE(std::filesystem::exists(out));
     uninstallPlatformServices();
-    EXPECT_FALSE(Images::saveAsPng(encodedPicture(), out.string()));
+    EXPECT_FALSE(Images::saveAsPng(encodedPicture(), out.string(), 0));
+}
+
+TEST_F(ImageCodecTest, BackgroundSavesReportOnTheMainThreadFromPoll) {
+    SdlImageCodec codec;
+    Images::setCodec(&codec);
+    const auto good = test::resourceFolder() / "background.png";
+    const auto bad = test::resourceFolder() / "background_bad.png";
+    std::filesystem::remove(good);
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<std::pair<std::string, bool>> outcomes;
+    auto record = [&](const char* which) {
+        return [&outcomes, &mainThread, which](bool saved) {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            outcomes.emplace_back(which, saved);
+        };
+    };
+    Images::saveAsPngInBackground(encodedPicture(), good.string(), 0, record("good"));
+    Images::saveAsPngInBackground({'B', 'M', 0, 0}, bad.string(), 0, record("bad"));
+    EXPECT_EQ(Images::pendingCount(), 2u);
+    Images::waitForBackgroundSaves();
+    EXPECT_TRUE(outcomes.empty()) << "handlers wait for poll()";
+    test::LogRecorder log;
+    Images::poll();
+    EXPECT_EQ(outcomes, (std::vector<std::pair<std::string, bool>>{{"good", true}, {"bad", false}}));
+    EXPECT_EQ(Images::pendingCount(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(good));
+    EXPECT_FALSE(std::filesystem::exists(bad));
+    EXPECT_TRUE(log.contains("background_bad.png: neither PNG nor JPEG"));
+
+    Images::setCodec(nullptr);
+    Images::saveAsPngInBackground(encodedPicture(), good.string(), 0, record("no codec"));
+    Images::poll();
+    EXPECT_EQ(outcomes.back(), (std::pair<std::string, bool>{"no codec", false}));
 }
 
 TEST_F(ImageCodecTest, PicturesDecodeFromBytesIntoSprites) {

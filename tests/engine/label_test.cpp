@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gfx/font_cache.h"
+#include "engine/gfx/renderer.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -427,6 +428,43 @@ TEST_F(LabelTest, TextIsRenderedAtTheWindowsOwnPixelScale) {
     SDL_SetWindowSize(director().getSdlWindow(), 1280, 800);
     director().handleEvent(resized);
     EXPECT_FLOAT_EQ(Label::pixelScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Texts no texture could hold: too wide on one line, too tall in many. Each is refused with a log
+// line and drawn as nothing; the next text of the same label draws again.
+TEST_F(LabelTest, ATextLargerThanTheLargestTextureIsRefusedWithALogLine) {
+    const int limit = director().getRenderer()->maxTextureSide();
+    ASSERT_GT(limit, 0);
+    std::string manyLines;
+    for (int i = 0; i < 2000; ++i) manyLines += "line\n";
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"2000 letters on one line", std::string(2000, 'W')},
+        {"a name of 100 kB", std::string(100000, 'x')},
+        {"2000 lines", manyLines},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::LogRecorder log;
+        Label* label = Label::createWithTTF(c.text, test::kLatinFont, 40);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(log.contains("more than the largest texture"));
+        EXPECT_FLOAT_EQ(label->getTextSize().width, 0);
+        scene_->addChild(label);
+        director().stepFrame();
+        label->setString("Trix");
+        EXPECT_GT(label->getTextSize().width, 0);
+        EXPECT_LT(label->getTextSize().width, static_cast<float>(limit));
+        label->removeFromParent();
+    }
 }
 
 }  // namespace

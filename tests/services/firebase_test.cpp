@@ -30,9 +30,10 @@ class FirebaseTest : public ServicesTest {
     // keeps a broken client from hanging the run.
     static bool pollUntilIdle() {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (engine::HttpClient::pendingCount() > 0) {
+        while (engine::HttpClient::pendingCount() > 0 || engine::Images::pendingCount() > 0) {
             if (std::chrono::steady_clock::now() > giveUp) return false;
             engine::HttpClient::poll();
+            engine::Images::poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
@@ -141,6 +142,7 @@ TEST_F(FirebaseTest, ASignInWithAPictureShowsTheSpinnerSavesThePictureAndRefresh
     const std::string expectedPath = writable.path() + "fb-42.png";
     EXPECT_EQ(menu.events.back(), "progress off");
     EXPECT_EQ(codec.savedPaths, std::vector<std::string>{expectedPath});
+    EXPECT_EQ(codec.coverSides, std::vector<int>{Firebase::kPictureSide});
     EXPECT_EQ(TempFolder::read(expectedPath), "JPEG-BYTES");
     EXPECT_EQ(Game::userPhoto, expectedPath);
     EXPECT_EQ(Game::getUserImg(), expectedPath);
@@ -278,6 +280,22 @@ TEST_F(FirebaseTest, APictureThatArrivesForAUserNoLongerSignedInIsDropped) {
     Firebase::onLogin("fb-A", "Amal", nullptr);
     ASSERT_TRUE(pollUntilIdle());
     EXPECT_EQ(Game::getUserImg(), writable.path() + "fb-A.png");
+}
+
+TEST_F(FirebaseTest, APictureSavedAfterItsUserSignedOutIsNotShown) {
+    Firebase::gameScene = &table;
+    Firebase::onLogin("fb-A", "Amal", server.url("/lina.jpg").c_str());
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (engine::Images::pendingCount() == 0 && std::chrono::steady_clock::now() < giveUp) {
+        engine::HttpClient::poll();  // the download ends and the save starts in the background
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(engine::Images::pendingCount(), 1u);
+    Firebase::onLogin("fb-B", "Bilal", nullptr);
+    ASSERT_TRUE(pollUntilIdle());
+    EXPECT_EQ(Game::userPhoto, "");
+    EXPECT_EQ(Game::getUserImg(), "");
+    EXPECT_TRUE(table.refreshes.empty());
 }
 
 TEST_F(FirebaseTest, TheDataCallbackSetsLastSeenAndTheRecordInOrder) {

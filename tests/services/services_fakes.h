@@ -49,9 +49,14 @@ class RecordingSoundPlayer : public engine::SoundPlayer {
 // Writes the encoded bytes as they are, so a test can see what was saved where.
 class CopyingImageCodec : public engine::ImageCodec {
   public:
-    bool saveAsPng(std::span<const std::uint8_t> encoded, const std::string& path) override {
+    bool saveAsPng(std::span<const std::uint8_t> encoded, const std::string& path, int side,
+                   std::string& problem) override {
         savedPaths.push_back(path);
-        if (!succeeds) return false;
+        coverSides.push_back(side);
+        if (!succeeds) {
+            problem = "refused by the test";
+            return false;
+        }
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(encoded.data()),
                   static_cast<std::streamsize>(encoded.size()));
@@ -59,6 +64,7 @@ class CopyingImageCodec : public engine::ImageCodec {
     }
     bool succeeds = true;
     std::vector<std::string> savedPaths;
+    std::vector<int> coverSides;
 };
 
 class RecordingMenu : public MenuSceneListener {

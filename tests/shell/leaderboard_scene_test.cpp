@@ -120,6 +120,28 @@ TEST_F(LeaderboardSceneTest, ANamelessRecordIsSkippedButUsesItsRank) {
     EXPECT_TRUE(rows[1].crowned) << "rank 3 still has its crown";
 }
 
+TEST_F(LeaderboardSceneTest, NamesOfOtherPlayersAreShownCutToOneLine) {
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    const std::string huge(100000, 'W');
+    const std::string arabic = std::string(40, 'a') + "\u0645";
+    GameScore scores[3];
+    scores[0].userName = huge.c_str();
+    scores[1].userName = "two\nlines";
+    scores[2].userName = arabic.c_str();
+    board->onFirebase(scores, 3);
+    const auto& rows = board->getRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name, std::string(32, 'a') + "\u2026");
+    EXPECT_EQ(rows[1].name, "two lines");
+    EXPECT_EQ(rows[2].name, std::string(32, 'W') + "\u2026");
+    for (const engine::Node* child : board->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child)) {
+            EXPECT_LE(label->getContentSize().width, 1280) << label->getString();
+        }
+    }
+}
+
 TEST_F(LeaderboardSceneTest, ClosedBeforeTheAnswerItDropsTheAnswer) {
     LeaderboardScene* board = openBoard();
     ASSERT_NE(board, nullptr);

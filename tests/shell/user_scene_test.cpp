@@ -160,6 +160,16 @@ TEST_F(UserSceneTest, ShowsTheRecordOrItsPlaceholders) {
     }
 }
 
+TEST_F(UserSceneTest, AVeryLongNameIsShownCutAndStaysOnTheScreen) {
+    Game::userName = std::string(100000, 'x');
+    UserScene* profile = openProfile();
+    EXPECT_EQ(text(profile, UserScene::kNameTag), std::string(32, 'x') + "\u2026");
+    const auto* label = profile->getChildByTag<engine::Label>(UserScene::kNameTag);
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(label->getContentSize().width, 0);
+    EXPECT_LE(label->getContentSize().width, 1280);
+}
+
 TEST_F(UserSceneTest, AvatarIsDrawnOnlyWhenAPictureIsThere) {
     // No stored path: only the frame.
     UserScene* profile = openProfile();
@@ -190,6 +200,20 @@ TEST_F(UserSceneTest, AvatarIsDrawnOnlyWhenAPictureIsThere) {
     const auto* photo = findChild<engine::Sprite>(clip);
     ASSERT_NE(photo, nullptr);
     EXPECT_FLOAT_EQ(photo->getScaleX(), std::max(frame.width / picture.width, frame.height / picture.height));
+}
+
+// The downloaded picture is saved scaled down to cover Firebase::kPictureSide; every place that
+// draws it must be no larger, or the saved picture would be stretched up there.
+TEST_F(UserSceneTest, TheSavedPictureCoversEveryPlaceItIsDrawn) {
+    for (const char* frame : {"user/frm_user.png", "user/msk_avatar.png"}) {
+        SCOPED_TRACE(frame);
+        const engine::Size size = imageSize(frame);
+        EXPECT_GT(size.width, 0);
+        EXPECT_LE(size.width, static_cast<float>(Firebase::kPictureSide));
+        EXPECT_LE(size.height, static_cast<float>(Firebase::kPictureSide));
+    }
+    EXPECT_EQ(imageSize("user/frm_user.png").width, static_cast<float>(Firebase::kPictureSide))
+        << "the saved picture is no larger than its largest frame";
 }
 
 TEST_F(UserSceneTest, TopTenOpensTheLeaderboardOverAPausedProfile) {

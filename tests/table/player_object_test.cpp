@@ -453,6 +453,11 @@ TEST_F(SeatTest, AMissingUserPictureLeavesTheDefaultAvatar) {
     EXPECT_EQ(seat(1)->getPlayerName(), getString4Key("player1"));
 }
 
+TEST_F(SeatTest, AVeryLongUserNameIsShownCut) {
+    seat(0)->setUserInfo(std::string(100000, 'n'), "");
+    EXPECT_EQ(seat(0)->getPlayerName(), std::string(32, 'n') + "\u2026");
+}
+
 TEST_F(SeatTest, TheUserPictureIsClippedOverTheAvatar) {
     const std::size_t before = seat(0)->getChildrenCount();
     const std::string picture = engine::FileUtils::fullPathForFilename("user/user.png");

@@ -18,6 +18,7 @@
 #include "engine/gfx/texture_cache.h"
 #include "engine/gfx/transition_scene.h"
 #include "engine/platform/http_client.h"
+#include "engine/platform/image_codec.h"
 #include "engine/platform/sound.h"
 
 namespace engine {
@@ -374,6 +375,7 @@ void Director::stepFrame(double dt) {
     dt = std::clamp(dt, 0.0, kLongestFrame);
     applyPendingScene();
     HttpClient::poll();
+    Images::poll();
     const auto hooks = frameHooks_;  // a hook may remove itself
     for (const auto& hook : hooks) {
         if (hook.hook) hook.hook();

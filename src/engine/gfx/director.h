@@ -15,9 +15,9 @@
 //   director.dispatchTouchBegan({640, 400});
 //   director.saveFrameAsPng("frame.png");
 //
-// One frame: apply a scene change requested during the previous frame, poll the HTTP client, run
-// the per-frame hooks, timers, actions, draw (skipped when nothing changed), then drain the
-// autorelease pool.
+// One frame: apply a scene change requested during the previous frame, poll the HTTP client and the
+// pictures saved in the background, run the per-frame hooks, timers, actions, draw (skipped when
+// nothing changed), then drain the autorelease pool.
 
 #include <cstdint>
 #include <functional>

@@ -206,6 +206,12 @@ SDL_Surface* drawLines(const std::vector<Line>& lines, TextHAlignment alignment,
     return picture;
 }
 
+// The renderer's limit, or the usual one before a window exists.
+int maxTextureSide() {
+    const Renderer* renderer = Director::instance().getRenderer();
+    return renderer ? renderer->maxTextureSide() : Renderer::kDefaultMaxTextureSide;
+}
+
 }  // namespace
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -327,11 +333,24 @@ void Label::rasterize() {
         }
         const int lineHeight = std::max(ownHeight, ascent + descent);
         const int lineStep = std::max(TTF_FontLineSkip(font), lineHeight);
-        surface_ = drawLines(lines, hAlignment_, ascent, lineHeight, lineStep);
-        const int width = surface_ ? surface_->w : 0;
-        textSize_ =
-            Size(static_cast<float>(width) / scale,
-                 static_cast<float>(lineStep * (static_cast<int>(lines.size()) - 1) + lineHeight) / scale);
+        const long long height =
+            static_cast<long long>(lineStep) * (static_cast<long long>(lines.size()) - 1) + lineHeight;
+        int widest = 0;
+        for (const Line& line : lines) widest = std::max(widest, line.width);
+        // A text that no texture could hold is never drawn into a picture: that would take memory
+        // and time for nothing (a name of 100 kB is gigabytes of pixels).
+        const int limit = maxTextureSide();
+        if (widest > limit || height > limit) {
+            ENGINE_LOG_ERROR(
+                "Label: a text of %zu bytes would be %d x %lld pixels, more than the largest "
+                "texture (%d); it is not drawn",
+                text_.size(), widest, height, limit);
+            textSize_ = Size(0, static_cast<float>(ownHeight) / scale);
+        } else {
+            surface_ = drawLines(lines, hAlignment_, ascent, lineHeight, lineStep);
+            const int width = surface_ ? surface_->w : 0;
+            textSize_ = Size(static_cast<float>(width) / scale, static_cast<float>(height) / scale);
+        }
     }
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : textSize_.height));

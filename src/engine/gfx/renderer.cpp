@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -61,6 +62,11 @@ Renderer::Renderer(SDL_Renderer* renderer, Size designSize)
         Viewport::fit(designSize_, static_cast<int>(designSize_.width), static_cast<int>(designSize_.height));
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) setOutputSize(w, h);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0 &&
+        info.max_texture_height > 0) {
+        maxTextureSide_ = std::min(info.max_texture_width, info.max_texture_height);
+    }
 }
 
 void Renderer::setOutputSize(int width, int height) {

@@ -34,6 +34,10 @@ class Renderer {
     [[nodiscard]] float scale() const { return viewport_.scale; }
     [[nodiscard]] int outputWidth() const { return outputWidth_; }
     [[nodiscard]] int outputHeight() const { return outputHeight_; }
+    // The widest and tallest texture the renderer takes; a renderer that names no limit (the
+    // software one) is held to kDefaultMaxTextureSide, what graphics chips commonly take.
+    [[nodiscard]] int maxTextureSide() const { return maxTextureSide_; }
+    static constexpr int kDefaultMaxTextureSide = 16384;
 
     void beginFrame(Color4B clearColor);
     void endFrame();  // flushes; the director presents
@@ -71,6 +75,7 @@ class Renderer {
     Viewport viewport_;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
+    int maxTextureSide_ = kDefaultMaxTextureSide;
     std::uint64_t generation_;
     std::vector<std::vector<Vec2>> clips_;  // each already intersected with the one below
 
