@@ -8,6 +8,7 @@
 #include "engine/gfx/scene.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/sound.h"
+#include "services/accessibility_settings.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
@@ -75,6 +76,7 @@ bool GameApp::applicationDidFinishLaunching() {
     const auto& folders = engine::FileUtils::searchPaths();
     ENGINE_LOG_INFO("GameApp: resources from %s", folders.empty() ? "(nowhere)" : folders.front().c_str());
 
+    AccessibilitySettings::apply();
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
     Game::initGame();

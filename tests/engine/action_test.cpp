@@ -9,6 +9,7 @@
 #include "engine/gfx/delay_time.h"
 #include "engine/gfx/fade_in.h"
 #include "engine/gfx/fade_out.h"
+#include "engine/gfx/fade_to.h"
 #include "engine/gfx/move_by.h"
 #include "engine/gfx/move_to.h"
 #include "engine/gfx/repeat.h"
@@ -17,6 +18,8 @@
 #include "engine/gfx/rotate_to.h"
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/spawn.h"
+#include "engine/gfx/transition_fade.h"
+#include "engine/platform/motion.h"
 #include "engine_fixture.h"
 
 namespace engine {
@@ -137,6 +140,32 @@ TEST_F(ActionTest, MoveIsHalfWayAtHalfTime) {
     director().stepFrames(15);
     EXPECT_NEAR(node->getPosition().x, 300, 1e-3);
     EXPECT_NEAR(node->getPosition().y, 150, 1e-3);
+}
+
+// Reduced motion: moves, turns and fades show their end at once, but still take their time, so a
+// callback after a flight comes exactly when it would have; a scene change does without its fade.
+TEST_F(ActionTest, UnderReducedMotionThingsJumpToTheirEndAndKeepTheirPace) {
+    Motion::setReduced(true);
+    Node* node = addNode();
+    node->setOpacity(255);
+    bool landed = false;
+    node->runAction(Sequence::create(Spawn::create(MoveTo::create(0.5f, {600, 300}),
+                                                   RotateBy::create(0.5f, 90), FadeTo::create(0.5f, 100)),
+                                     CallFunc::create([&] { landed = true; })));
+    director().stepFrame();
+    EXPECT_EQ(node->getPosition(), Vec2(600, 300));
+    EXPECT_FLOAT_EQ(node->getRotation(), 90);
+    EXPECT_EQ(node->getOpacity(), 100);
+    director().stepFrames(28);
+    EXPECT_FALSE(landed) << "the flight still lasts its half second";
+    director().stepFrame();
+    EXPECT_TRUE(landed);
+
+    Scene* next = Scene::create();
+    director().replaceScene(TransitionFade::create(0.5f, next));
+    director().stepFrames(3);
+    EXPECT_EQ(director().getRunningScene(), next);
+    Motion::setReduced(false);
 }
 
 TEST_F(ActionTest, RotateToTakesTheShortWayRound) {

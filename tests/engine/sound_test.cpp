@@ -67,6 +67,17 @@ TEST_F(SoundTest, EffectsPlayStopPauseAndResumeOnTheDummyDevice) {
     EXPECT_EQ(player->playingCount(), 0);
 }
 
+TEST_F(SoundTest, TheVolumeReachesTheMixerAndAPlayerInstalledLater) {
+    Sound::setVolume(0.5f);
+    ASSERT_TRUE(installPlatformServices()) << "needs SDL_AUDIODRIVER=dummy";
+    EXPECT_EQ(platformSoundPlayer()->mixerVolume(), 64);
+    Sound::setVolume(0.0f);
+    EXPECT_EQ(platformSoundPlayer()->mixerVolume(), 0);
+    Sound::setVolume(7.0f);  // clamped
+    EXPECT_FLOAT_EQ(Sound::volume(), 1.0f);
+    EXPECT_EQ(platformSoundPlayer()->mixerVolume(), 128);
+}
+
 TEST_F(SoundTest, AMissingEffectIsLoggedAndNothingPlays) {
     ASSERT_TRUE(installPlatformServices());
     test::LogRecorder log;

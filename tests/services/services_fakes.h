@@ -43,7 +43,9 @@ class RecordingSoundPlayer : public engine::SoundPlayer {
     void stopAllEffects() override { events.push_back("stop all"); }
     void pauseAllEffects() override { events.push_back("pause all"); }
     void resumeAllEffects() override { events.push_back("resume all"); }
+    void setVolume(float level) override { volume = level; }
     std::vector<std::string> events;
+    float volume = 1.0f;
 };
 
 // Writes the encoded bytes as they are, so a test can see what was saved where.

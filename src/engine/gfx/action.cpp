@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/motion.h"
+
 namespace engine {
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
@@ -34,7 +36,7 @@ void Action::stop() {
 double IntervalAction::advance(double dt) {
     elapsed_ += std::max(0.0, dt);
     const float progress = actionProgress(elapsed_, duration_);
-    update(progress);
+    update(isMotion() && Motion::isReduced() ? 1.0f : progress);
     if (progress < 1.0f) return 0.0;
     finish();
     return std::max(0.0, elapsed_ - duration_);

@@ -65,6 +65,9 @@ class IntervalAction : public Action {
     double advance(double dt) override;
     // progress 1 means the end state, exactly.
     virtual void update(float progress) = 0;
+    // Moves, turns and fades: under reduced motion they show their end state from the first step
+    // (and still last their whole duration).
+    [[nodiscard]] virtual bool isMotion() const { return false; }
 
   private:
     double duration_;

@@ -17,6 +17,7 @@ class FadeTo : public IntervalAction {
     FadeTo(float duration, std::uint8_t opacity) : IntervalAction(duration), end_(opacity) {}
     void onStart() override;
     void update(float progress) override;
+    [[nodiscard]] bool isMotion() const override { return true; }
 
   private:
     std::uint8_t start_ = 255;

@@ -16,6 +16,7 @@ class MoveBy : public IntervalAction {
     MoveBy(float duration, const Vec2& delta) : IntervalAction(duration), delta_(delta) {}
     void onStart() override;
     void update(float progress) override;
+    [[nodiscard]] bool isMotion() const override { return true; }
 
   private:
     Vec2 start_;

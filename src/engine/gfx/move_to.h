@@ -16,6 +16,7 @@ class MoveTo : public IntervalAction {
     MoveTo(float duration, const Vec2& position) : IntervalAction(duration), end_(position) {}
     void onStart() override;
     void update(float progress) override;
+    [[nodiscard]] bool isMotion() const override { return true; }
 
   private:
     Vec2 start_;

@@ -15,6 +15,7 @@ class RotateBy : public IntervalAction {
     RotateBy(float duration, float degrees) : IntervalAction(duration), turn_(degrees) {}
     void onStart() override;
     void update(float progress) override;
+    [[nodiscard]] bool isMotion() const override { return true; }
 
   private:
     float start_ = 0;

@@ -15,6 +15,7 @@ class RotateTo : public IntervalAction {
     RotateTo(float duration, float degrees) : IntervalAction(duration), end_(degrees) {}
     void onStart() override;
     void update(float progress) override;
+    [[nodiscard]] bool isMotion() const override { return true; }
 
   private:
     float start_ = 0;

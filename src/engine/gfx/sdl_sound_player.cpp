@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/gfx/resource_path.h"
 
@@ -27,6 +30,7 @@ bool SdlSoundPlayer::open() {
         return false;
     }
     Mix_AllocateChannels(16);
+    Mix_Volume(-1, volume_);
     open_ = true;
     return true;
 }
@@ -84,6 +88,15 @@ void SdlSoundPlayer::resumeAllEffects() {
 
 int SdlSoundPlayer::playingCount() const {
     return open_ ? Mix_Playing(-1) : 0;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SdlSoundPlayer::setVolume(float volume) {
+    volume_ = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (open_) Mix_Volume(-1, volume_);
 }
 
 }  // namespace engine

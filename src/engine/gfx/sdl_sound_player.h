@@ -30,6 +30,9 @@ class SdlSoundPlayer : public SoundPlayer {
     void stopAllEffects() override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;
+    void setVolume(float volume) override;
+    // The mixer's volume of every channel, 0 to MIX_MAX_VOLUME (128).
+    [[nodiscard]] int mixerVolume() const { return volume_; }
     // Channels playing now (paused ones included).
     [[nodiscard]] int playingCount() const;
 
@@ -39,6 +42,7 @@ class SdlSoundPlayer : public SoundPlayer {
     std::map<std::string, Mix_Chunk*> chunks_;
     bool open_ = false;
     bool audioStarted_ = false;
+    int volume_ = 128;
 };
 
 }  // namespace engine

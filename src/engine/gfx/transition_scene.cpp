@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/action.h"
 #include "engine/gfx/director.h"
+#include "engine/platform/motion.h"
 
 namespace engine {
 
@@ -12,7 +13,8 @@ bool TransitionScene::initWithDuration(float duration, Scene* incoming) {
         ENGINE_LOG_ERROR("TransitionScene: no scene to change to");
         return false;
     }
-    duration_ = duration > 0 ? duration : 0;
+    // Under reduced motion the scene changes at once.
+    duration_ = duration > 0 && !Motion::isReduced() ? duration : 0;
     incoming_.reset(incoming);
     return true;
 }

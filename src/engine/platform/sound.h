@@ -13,6 +13,8 @@ class SoundPlayer {
     virtual void stopAllEffects() = 0;
     virtual void pauseAllEffects() = 0;
     virtual void resumeAllEffects() = 0;
+    // 0 silent to 1 full.
+    virtual void setVolume(float /*volume*/) {}
 };
 
 class Sound {
@@ -25,6 +27,9 @@ class Sound {
     static void stopAllEffects();
     static void pauseAllEffects();
     static void resumeAllEffects();
+    // Kept for a player installed later; 0 silent to 1 full (clamped).
+    static void setVolume(float volume);
+    [[nodiscard]] static float volume();
 };
 
 }  // namespace engine
