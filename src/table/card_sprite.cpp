@@ -3,7 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/move_by.h"
 #include "engine/gfx/touch_listener.h"
-#include "table/player_object.h"
+#include "table/card_owner.h"
 
 namespace {
 constexpr const char* kBackImage = "cards/card_back.png";

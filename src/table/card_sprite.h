@@ -19,7 +19,7 @@
 #include "engine/gfx/sprite.h"
 #include "model/card.h"
 
-class PlayerObject;
+class CardOwner;
 
 class CardSprite : public engine::Layer {
   public:
@@ -46,7 +46,7 @@ class CardSprite : public engine::Layer {
     bool onTouched(const engine::Touch& touch);
     // Lowers a raised face-up card; the owner calls it when another card is chosen.
     void onTouchedFromParent();
-    void setParent(PlayerObject* seat, int slot) {
+    void setParent(CardOwner* seat, int slot) {
         owner = seat;
         handIndex = slot;
     }
@@ -54,7 +54,7 @@ class CardSprite : public engine::Layer {
 
     [[nodiscard]] Suit getSuit() const { return suit; }
     [[nodiscard]] int getValue() const { return value; }
-    [[nodiscard]] PlayerObject* getOwner() const { return owner; }
+    [[nodiscard]] CardOwner* getOwner() const { return owner; }
     [[nodiscard]] int getHandIndex() const { return handIndex; }
     [[nodiscard]] bool isFaceUp() const { return faceUp; }
     [[nodiscard]] bool isRaised() const { return raised; }
@@ -79,7 +79,7 @@ class CardSprite : public engine::Layer {
     engine::Sprite* backImage = nullptr;
     Suit suit = kNoSuit;
     int value = 0;
-    PlayerObject* owner = nullptr;
+    CardOwner* owner = nullptr;
     int handIndex = 0;
     bool faceUp = false;
     bool raised = false;

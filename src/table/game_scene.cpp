@@ -311,7 +311,7 @@ void GameScene::prepareGame() {
             seat->setContentSize({(w + tw) / 2, th});
         }
         seat->setPosition(places[static_cast<std::size_t>(s)]);
-        seat->setParent(this);
+        seat->setParent(static_cast<SeatHost*>(this));
         addChild(seat, kSeatZ[static_cast<std::size_t>(s)]);
     }
     if (Firebase::isLogined()) refreshUserInfo(Game::getUserName(), Game::getUserImg());
@@ -519,6 +519,12 @@ bool GameScene::isTrixBid() const {
 }
 
 // --- from the seat views --------------------------------------------------------------------------
+
+void GameScene::placePlayedCard(CardSprite* card, int baseZ) {
+    if (!card) return;
+    addChild(card, baseZ + trickCardCount);
+    ++trickCardCount;
+}
 
 void GameScene::onPlayed(int seat, CardSprite* card) {
     if (!inSeatRange(seat) || !card) return;

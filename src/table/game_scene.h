@@ -21,6 +21,7 @@
 #include "engine/gfx/layer.h"
 #include "flow/game_view.h"
 #include "services/game_scene_listener.h"
+#include "table/seat_host.h"
 #include "table/table_screen.h"
 
 class CardSprite;
@@ -35,7 +36,11 @@ class Scene;
 struct Touch;
 }  // namespace engine
 
-class GameScene : public engine::Layer, public GameView, public GameSceneListener, public TableScreen {
+class GameScene : public engine::Layer,
+                  public GameView,
+                  public GameSceneListener,
+                  public TableScreen,
+                  public SeatHost {
   public:
     // Tags of the screen's children.
     static constexpr int kTableTag = 2;
@@ -83,10 +88,11 @@ class GameScene : public engine::Layer, public GameView, public GameSceneListene
     void onShowScore(int seat, int score, int move) override;
     void onRoundFinished() override;
     void onGameFinished(bool win) override;
-    [[nodiscard]] bool isTrixBid() const;
 
     // --- from the seat views --------------------------------------------------------------------
-    void onPlayed(int seat, CardSprite* card);
+    [[nodiscard]] bool isTrixBid() const override;
+    void placePlayedCard(CardSprite* card, int baseZ) override;
+    void onPlayed(int seat, CardSprite* card) override;
     [[nodiscard]] int getTrickCardCount() const { return trickCardCount; }
     void raiseTrickCardCount() { ++trickCardCount; }
 

@@ -24,7 +24,7 @@
 #include "services/display_name.h"
 #include "services/language_manager.h"
 #include "table/card_sprite.h"
-#include "table/game_scene.h"
+#include "table/seat_host.h"
 
 namespace {
 
@@ -599,10 +599,7 @@ void PlayerObject::onTouchedTable() {
     // Taking the card off the seat also ends a lift still under way.
     card->removeFromParent(true);
     card->setVisible(true);
-    if (screen) {
-        screen->addChild(card.get(), baseZ + screen->getTrickCardCount());
-        screen->raiseTrickCardCount();
-    }
+    if (screen) screen->placePlayedCard(card.get(), baseZ);
     card->setPosition(onScreen);
 
     const float flight = static_cast<float>(AppService::speedMode + 1) * 0.2f;

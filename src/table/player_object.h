@@ -3,7 +3,7 @@
 // doubling icons, pass and score-change bubbles, cards-left counter) and the seat's 13 card views.
 // It deals the cards to the seat with an animation, lays out and re-fans the user's hand, makes the
 // cards the controller allows touchable, and flies a played card from the hand to its place on the
-// table, after which it reports the card to the screen (GameScene::onPlayed).
+// table, after which it reports the card to the screen (SeatHost::onPlayed).
 //
 // The seat's local origin is its position on the screen; positions of the avatar block and of the
 // user's fanned cards are relative to it. Seat 0 is the user at the bottom, 1 left, 2 top, 3 right.
@@ -22,12 +22,13 @@
 #include "engine/gfx/layer.h"
 #include "engine/gfx/sprite.h"
 #include "model/card.h"
+#include "table/card_owner.h"
 
 class CardSprite;
-class GameScene;
 class Hand;
+class SeatHost;
 
-class PlayerObject : public engine::Layer {
+class PlayerObject : public engine::Layer, public CardOwner {
   public:
     static constexpr int kSlots = 13;
     // Tags of the avatar block.
@@ -53,7 +54,7 @@ class PlayerObject : public engine::Layer {
     // --- building -------------------------------------------------------------------------------
     void setPlayerIndex(int seat);
     void drawAvatar();
-    void setParent(GameScene* table) { screen = table; }
+    void setParent(SeatHost* table) { screen = table; }
     using engine::Layer::setParent;
     // Seat 0 only: the user's name, and the picture at imagePath clipped to a disc over the avatar.
     void setUserInfo(const std::string& name, const std::string& imagePath);
@@ -78,9 +79,9 @@ class PlayerObject : public engine::Layer {
     void setEnableTouchCards(int suitMask, int enable);
     void setEnableTouchCards(const Card* list, int count);
     void setEnabled(bool enabled);
-    bool onTouchedCard(CardSprite* card, bool select);
+    bool onTouchedCard(CardSprite* card, bool select) override;
     void setSelectedCard(int slot);
-    void onTouchedTable();
+    void onTouchedTable() override;
     [[nodiscard]] engine::Vec2 getPlayedCardPosition() const;
     [[nodiscard]] engine::Vec2 getPlayedCardPositionForTrix() const;
     void endPlayMove(engine::Node* node, PlayerObject* seat, int seatIndex);
@@ -116,7 +117,7 @@ class PlayerObject : public engine::Layer {
     std::array<engine::RefPtr<CardSprite>, kSlots> handCards;
     int leftCount = 0;
     CardSprite* selectedCard = nullptr;
-    GameScene* screen = nullptr;
+    SeatHost* screen = nullptr;
     engine::Vec2 avatarPosition;
     engine::Node* photo = nullptr;                 // the clipped user picture, a child; borrowed
     std::array<engine::Sprite*, 9> doubleIcons{};  // children; borrowed
