@@ -8,6 +8,7 @@
 #include "engine/platform/user_default.h"
 #include "services/firebase_sdk.h"
 #include "services/game.h"
+#include "services/online_account.h"
 #include "services/safe_file_name.h"
 #include "services/user_id.h"
 
@@ -17,7 +18,6 @@ LeaderboardListener* Firebase::leaderboardScene = nullptr;
 
 namespace {
 
-constexpr const char* kLoginedKey = "isLogined";
 constexpr const char* kUserPhotoKey = "userphoto";
 constexpr const char* kPictureTag = "profile_image";
 
@@ -76,7 +76,7 @@ void Firebase::initFirebase() {
 }
 
 bool Firebase::isLogined() {
-    return engine::UserDefault::getBool(kLoginedKey);
+    return OnlineAccount::isSignedIn();
 }
 
 void Firebase::loginWithFB() {
@@ -89,14 +89,12 @@ void Firebase::loginWithGP() {
 
 void Firebase::logout() {
     callJava("nativeLogOut");
-    engine::UserDefault::setBool(kLoginedKey, false);
+    OnlineAccount::setSignedIn(false);
     Game::init();
 }
 
 void Firebase::saveScore(int, int, int, int) {
-    engine::JavaBridge::callStaticVoidMethod(
-        FBManagerClassName, "nativeSaveScore", "(Ljava/lang/String;IIII)V",
-        {Game::userId, Game::win, Game::lose, Game::streak, Game::points});
+    OnlineAccount::saveRecord(Game::userId, Game::win, Game::lose, Game::streak, Game::points);
 }
 
 void Firebase::loadTopScores() {
@@ -142,7 +140,7 @@ void Firebase::onLogin(std::optional<std::string_view> id, std::optional<std::st
     Game::gameMode = chosenGameMode;
     Game::trainingMode = chosenTrainingMode;
     Game::setUser(idText, nameText, address);
-    engine::UserDefault::setBool(kLoginedKey, true);
+    OnlineAccount::setSignedIn(true);
     if (photoUrl) {
         downloadImage(address.c_str());
         if (menuScene) menuScene->showProgress(true);

@@ -14,12 +14,9 @@
 
 #include "services/game_scene_listener.h"
 #include "services/game_score.h"
+#include "services/java_classes.h"
 #include "services/leaderboard_listener.h"
 #include "services/menu_scene_listener.h"
-
-inline constexpr const char* FBManagerClassName = "velmora/firebase/FirebaseManager";
-inline constexpr const char* GameClassName = "velmora/Game";
-inline constexpr const char* ActivityClassName = "velmora/AppActivity";
 
 class Firebase {
   public:

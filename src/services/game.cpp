@@ -6,7 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/user_default.h"
-#include "services/firebase.h"
+#include "services/online_account.h"
 #include "services/user_id.h"
 
 std::string Game::userId;
@@ -42,7 +42,7 @@ std::string textOrEmpty(const char* text) {
 }  // namespace
 
 void Game::initGame() {
-    if (!Firebase::isLogined()) return;
+    if (!OnlineAccount::isSignedIn()) return;
     std::string storedId = engine::UserDefault::getString(kUserIdKey);
     if (!storedId.empty() && !isStorableUserId(storedId)) {
         ENGINE_LOG_ERROR("Game: the stored user id cannot be a user id; it is not taken");
@@ -50,7 +50,6 @@ void Game::initGame() {
     }
     userId = std::move(storedId);
     userPhoto = engine::UserDefault::getString(kUserPhotoKey);
-    Firebase::fetchUser(userId.c_str());
 }
 
 void Game::init() {
@@ -99,7 +98,7 @@ void Game::winGame() {
     win = clampToInt(std::int64_t{win} + 1);
     streak = clampToInt(std::int64_t{streak} + 1);
     points = clampToInt(std::int64_t{points} + gameMode);
-    Firebase::saveScore(win, lose, streak, points);
+    OnlineAccount::saveRecord(userId, win, lose, streak, points);
 }
 
 void Game::loseGame() {
@@ -107,7 +106,7 @@ void Game::loseGame() {
     streak = 0;
     points = pointsAfterStake(points, gameMode);
     lose = clampToInt(std::int64_t{lose} + 1);
-    Firebase::saveScore(win, lose, 0, points);
+    OnlineAccount::saveRecord(userId, win, lose, 0, points);
 }
 
 std::string Game::getUserImg() {

@@ -3,7 +3,7 @@
 // A class of static members that lives for the process; nothing creates an instance.
 //
 // The record itself lives with the app's Java side: it arrives through the data callback after
-// sign-in, and every finished ranked game sends the new record back through Firebase::saveScore.
+// sign-in, and every finished ranked game sends the new record back (OnlineAccount::saveRecord).
 // Only the user id and the path of the downloaded picture are kept in the key-value store.
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "services/recording_service.h"
 
 #include "engine/platform/java_bridge.h"
-#include "services/firebase.h"
+#include "services/java_classes.h"
 
 void RecordingService::startRecording() {
     engine::JavaBridge::callStaticVoidMethod(ActivityClassName, "nativeStartRecording", "()V");
