@@ -6,7 +6,6 @@
 #include "engine/gfx/sprite.h"
 #include "services/app_service.h"
 #include "services/game.h"
-#include "shell/menu_scene.h"
 #include "shell/text_font.h"
 
 float AuthFailPopup::buttonX(float panelWidth, float buttonWidth, bool second) {
@@ -65,7 +64,7 @@ void AuthFailPopup::setMessage(int code) {
 
 void AuthFailPopup::menuPlayCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
-    MenuScene* menu = getMenu();
+    MenuHost* menu = getMenu();
     close();
     Game::gameMode = 0;
     if (menu) menu->gotoGame();
@@ -73,7 +72,7 @@ void AuthFailPopup::menuPlayCallback(engine::Ref*) {
 
 void AuthFailPopup::menuRetryCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
-    MenuScene* menu = getMenu();
+    MenuHost* menu = getMenu();
     close();
     if (menu) menu->showLoginPopup();
 }

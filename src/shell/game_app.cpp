@@ -5,32 +5,15 @@
 #include "engine/base/log.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/platform_services.h"
-#include "engine/gfx/scene.h"
 #include "engine/platform/file_utils.h"
 #include "engine/platform/sound.h"
 #include "services/accessibility_settings.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
-#include "shell/menu_scene.h"
+#include "shell/main_menu_route.h"
 #include "shell/start_scene.h"
 #include "shell/window_settings.h"
-#include "table/scene_routes.h"
-
-namespace {
-// The main menu's scene for the way back from the table, built when it is shown rather than when it
-// is asked for: the table screen clears every input handler after asking, which would leave a menu
-// built at once deaf to taps.
-class MainMenuOnEnter : public engine::Scene {
-  public:
-    void onEnter() override {
-        if (getChildrenCount() == 0) {
-            if (auto* menu = MenuScene::create()) addChild(menu);
-        }
-        Scene::onEnter();
-    }
-};
-}  // namespace
 
 GameApp::GameApp(engine::WindowOptions window) : window_(std::move(window)) {}
 
@@ -80,7 +63,7 @@ bool GameApp::applicationDidFinishLaunching() {
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
     Game::initGame();
-    SceneRoutes::setMainMenu([]() -> engine::Scene* { return engine::createObject<MainMenuOnEnter>(); });
+    MainMenuRoute::install();
 
     director.runWithScene(StartScene::createScene());
     return true;

@@ -14,7 +14,6 @@
 #include "services/firebase.h"
 #include "services/language_manager.h"
 #include "shell/text_font.h"
-#include "shell/user_scene.h"
 
 namespace {
 constexpr engine::Color3B kBlue{15, 115, 195};

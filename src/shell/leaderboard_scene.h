@@ -8,8 +8,7 @@
 #include "engine/gfx/layer_color.h"
 #include "services/game_score.h"
 #include "services/leaderboard_listener.h"
-
-class UserScene;
+#include "shell/dialog_host.h"
 
 class LeaderboardScene : public engine::LayerColor, public LeaderboardListener {
   public:
@@ -26,7 +25,8 @@ class LeaderboardScene : public engine::LayerColor, public LeaderboardListener {
     void addScoreField(int rankIndex, float y, GameScore score);
     void menuBackCallback(engine::Ref* sender);
 
-    void setUserScene(UserScene* scene) { userScene_ = scene; }
+    // The profile screen under the board, re-enabled when the board closes; not owned.
+    void setUserScene(DialogHost* scene) { userScene_ = scene; }
 
     // One shown row, for tests: the rank, name and points texts and whether it has a crown.
     struct Row {
@@ -42,6 +42,6 @@ class LeaderboardScene : public engine::LayerColor, public LeaderboardListener {
     engine::Size visibleSize_;
     engine::Vec2 origin_;
     engine::Vec2 centre_;
-    UserScene* userScene_ = nullptr;  // not owned
+    DialogHost* userScene_ = nullptr;  // not owned
     std::vector<Row> rows_;
 };

@@ -4,7 +4,6 @@
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "services/app_service.h"
-#include "shell/menu_scene.h"
 
 LoginPopup* LoginPopup::create() {
     return engine::createObject<LoginPopup>();
@@ -42,7 +41,7 @@ void LoginPopup::menuGPCallback(engine::Ref*) {
 }
 
 void LoginPopup::loginWith(int kind) {
-    MenuScene* menu = getMenu();
+    MenuHost* menu = getMenu();
     close();  // this dialog may be gone from here on
     if (menu) menu->login(kind);
 }

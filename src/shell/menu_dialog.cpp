@@ -10,7 +10,6 @@
 #include "engine/gfx/touch_listener.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
-#include "shell/menu_scene.h"
 
 bool MenuDialog::initDialog() {
     auto& director = engine::Director::instance();

@@ -9,6 +9,7 @@
 #include "engine/gfx/color.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer_color.h"
+#include "shell/menu_host.h"
 
 namespace engine {
 class Button;
@@ -16,8 +17,6 @@ class Label;
 class MenuItemImage;
 class Sprite;
 }  // namespace engine
-
-class MenuScene;
 
 class MenuDialog : public engine::LayerColor {
   public:
@@ -27,8 +26,8 @@ class MenuDialog : public engine::LayerColor {
     static constexpr engine::Color3B kGrey{59, 59, 59};
 
     // The menu to re-enable (and call on) when the dialog closes; not owned, may be null.
-    void setMenu(MenuScene* menu) { menu_ = menu; }
-    [[nodiscard]] MenuScene* getMenu() const { return menu_; }
+    void setMenu(MenuHost* menu) { menu_ = menu; }
+    [[nodiscard]] MenuHost* getMenu() const { return menu_; }
 
     [[nodiscard]] engine::Sprite* getPanel() const { return panel_; }
     [[nodiscard]] engine::MenuItemImage* getCloseItem() const { return closeItem_; }
@@ -67,7 +66,7 @@ class MenuDialog : public engine::LayerColor {
     engine::Vec2 centre_;
 
   private:
-    MenuScene* menu_ = nullptr;
+    MenuHost* menu_ = nullptr;
     engine::Sprite* panel_ = nullptr;             // child; borrowed
     engine::MenuItemImage* closeItem_ = nullptr;  // child of a child; borrowed
     float panelLeft_ = 0;

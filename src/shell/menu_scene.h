@@ -9,6 +9,7 @@
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
 #include "services/menu_scene_listener.h"
+#include "shell/menu_host.h"
 
 namespace engine {
 class Label;
@@ -20,7 +21,7 @@ class Sprite;
 
 class TrainModeMenu;
 
-class MenuScene : public engine::Layer, public MenuSceneListener {
+class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHost {
   public:
     // Tags of the layout.
     static constexpr int kPanelTag = 101;
@@ -60,12 +61,12 @@ class MenuScene : public engine::Layer, public MenuSceneListener {
     void gotoGame() override;
     // Registers this menu with the bridge and asks the Java side to sign in: 2 Google, 3 the
     // unused third kind, anything else Facebook.
-    void login(int kind);
-    void showLoginPopup();
-    void showHelp();
+    void login(int kind) override;
+    void showLoginPopup() override;
+    void showHelp() override;
     void showAuthFailPopup(int code) override;
     void showProgress(bool on) override;
-    void setEnabled(bool on);
+    void setEnabled(bool on) override;
 
     // Signed in with more than 99 points.
     [[nodiscard]] static bool isExpertUnlocked();

@@ -9,7 +9,6 @@
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"
-#include "shell/menu_scene.h"
 #include "shell/text_font.h"
 
 namespace {
@@ -113,7 +112,7 @@ void SettingsPopup::menuLanguageCallback(engine::Ref*) {
 
 void SettingsPopup::menuLogoutCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
-    MenuScene* menu = getMenu();
+    MenuHost* menu = getMenu();
     close();
     Firebase::logout();
     // The expert button and its notice follow the signed-out state at once.
@@ -122,7 +121,7 @@ void SettingsPopup::menuLogoutCallback(engine::Ref*) {
 
 void SettingsPopup::menuHelpCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
-    MenuScene* menu = getMenu();
+    MenuHost* menu = getMenu();
     close();
     if (menu) menu->showHelp();
 }

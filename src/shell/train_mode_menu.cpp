@@ -11,7 +11,6 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
-#include "shell/menu_scene.h"
 
 namespace {
 constexpr const char* kButtonLetters[6] = {"k", "q", "d", "l", "t", "c"};

@@ -6,12 +6,11 @@
 #include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
+#include "shell/menu_host.h"
 
 namespace engine {
 class MenuItemImage;
 }
-
-class MenuScene;
 
 class TrainModeMenu : public engine::Layer {
   public:
@@ -29,8 +28,8 @@ class TrainModeMenu : public engine::Layer {
     void setEnabled(bool on);
 
     // The menu that opened the panel; not owned, cleared when the panel closes.
-    void setMenu(MenuScene* menu) { menu_ = menu; }
-    [[nodiscard]] MenuScene* getMenu() const { return menu_; }
+    void setMenu(MenuHost* menu) { menu_ = menu; }
+    [[nodiscard]] MenuHost* getMenu() const { return menu_; }
     // The button of the i-th contract (0 King .. 5 Complex), or null.
     [[nodiscard]] engine::MenuItemImage* getContractButton(int index) const;
 
@@ -38,5 +37,5 @@ class TrainModeMenu : public engine::Layer {
     engine::Size visibleSize_;
     engine::Vec2 origin_;
     engine::Vec2 centre_;
-    MenuScene* menu_ = nullptr;
+    MenuHost* menu_ = nullptr;
 };

@@ -22,8 +22,8 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "shell/leaderboard_scene.h"
-#include "shell/menu_scene.h"
 #include "shell/text_font.h"
+#include "table/scene_routes.h"
 
 namespace {
 constexpr engine::Color3B kBlue{15, 115, 195};
@@ -220,7 +220,9 @@ engine::Button* UserScene::getTopTenButton() const {
 void UserScene::menuBackCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     if (engine::Director::instance().isSceneChangePending()) return;
-    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, MenuScene::createScene()));
+    engine::Scene* menu = SceneRoutes::createMainMenu();
+    if (!menu) return;
+    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
 }
 
 void UserScene::menuTopPlayersCallback(engine::Ref*) {

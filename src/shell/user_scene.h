@@ -6,6 +6,7 @@
 
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
+#include "shell/dialog_host.h"
 
 namespace engine {
 class Button;
@@ -13,7 +14,7 @@ class Label;
 class Scene;
 }  // namespace engine
 
-class UserScene : public engine::Layer {
+class UserScene : public engine::Layer, public DialogHost {
   public:
     static constexpr int kNameTag = 10;
     static constexpr int kLastSeenTag = 11;
@@ -39,7 +40,7 @@ class UserScene : public engine::Layer {
 
     void menuBackCallback(engine::Ref* sender);
     void menuTopPlayersCallback(engine::Ref* sender);
-    void setEnabled(bool on);
+    void setEnabled(bool on) override;
 
     [[nodiscard]] engine::Button* getTopTenButton() const;
     // The clipped avatar, or null when none is drawn.

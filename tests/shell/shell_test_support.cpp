@@ -13,6 +13,8 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "shell/main_menu_route.h"
+#include "table/scene_routes.h"
 
 namespace shell_test {
 
@@ -76,6 +78,7 @@ void ShellTest::SetUp() {
     Firebase::gameScene = nullptr;
     Firebase::leaderboardScene = nullptr;
     LanguageManager::setLanguageFile();
+    MainMenuRoute::install();
 
     auto& d = director();
     ASSERT_TRUE(d.createWindow(engine::WindowOptions{.offscreen = true}))
@@ -92,6 +95,7 @@ void ShellTest::TearDown() {
     Firebase::menuScene = nullptr;
     Firebase::gameScene = nullptr;
     Firebase::leaderboardScene = nullptr;
+    SceneRoutes::setMainMenu({});
 }
 
 void ShellTest::runScene(engine::Scene* scene) {

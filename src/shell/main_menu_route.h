@@ -1,0 +1,10 @@
+#pragma once
+// Registers the main menu as the way back (SceneRoutes) for the screens that leave for it without
+// knowing it: the table screen and the profile. The app installs it at start-up.
+
+class MainMenuRoute {
+  public:
+    MainMenuRoute() = delete;
+
+    static void install();
+};
