@@ -20,3 +20,13 @@ endif()
 
 # Debug-only invariant checks: TRIX_DCHECK compiles away in release builds.
 target_compile_definitions(trix_options INTERFACE $<$<CONFIG:Debug>:TRIX_DEBUG_CHECKS=1>)
+
+# Fuzzing: every target is compiled with libFuzzer's coverage hooks; the fuzz programs link the
+# fuzzer's own main (fuzz/CMakeLists.txt).
+if(TRIX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TRIX_FUZZ needs clang (cmake --preset fuzz)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link
+    -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/sanitizer_ignorelist.txt)
+endif()

@@ -63,20 +63,23 @@ void LanguageManager::setLanguageFile() {
                          file.path.empty() ? fileName : file.path.c_str(), file.problem.c_str());
         return;
     }
-    const std::string& text = *file.text;
+    loadLanguageText(*file.text, fileName);
+}
+
+bool LanguageManager::loadLanguageText(std::string_view text, const char* fileName) {
     rapidjson::Document parsed;
     // Iterative: the nesting depth of a hostile file costs heap, bounded by the file's size, never
     // the stack.
-    parsed.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.c_str(),
+    parsed.Parse<rapidjson::kParseValidateEncodingFlag | rapidjson::kParseIterativeFlag>(text.data(),
                                                                                          text.size());
     if (parsed.HasParseError()) {
         ENGINE_LOG_ERROR("Language file parsing error! (%s: %s at offset %zu)", fileName,
                          rapidjson::GetParseError_En(parsed.GetParseError()), parsed.GetErrorOffset());
-        return;
+        return false;
     }
     if (!parsed.IsObject()) {
         ENGINE_LOG_ERROR("Language file parsing error! (%s does not hold an object)", fileName);
-        return;
+        return false;
     }
     // Entries that are not text are kept (a lookup of one logs it), but reported once here, in one
     // line however many there are.
@@ -91,6 +94,7 @@ void LanguageManager::setLanguageFile() {
                         fileName, firstNotText.c_str());
     }
     document().Swap(parsed);
+    return true;
 }
 
 std::string LanguageManager::getStringForKey(std::string key) {

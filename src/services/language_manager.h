@@ -9,6 +9,7 @@
 //   LanguageManager::setNextLanguage();                    // the language button
 
 #include <string>
+#include <string_view>
 
 class LanguageManager {
   public:
@@ -23,6 +24,10 @@ class LanguageManager {
     // Reads "Language" and parses the file of that language. A file that is missing or does not
     // parse is logged and the document parsed before stays in use.
     static void setLanguageFile();
+    // The parsing half of setLanguageFile: the text of a language file replaces the document when
+    // it is a JSON object; false, with a log line naming fileName, when it is not (the document
+    // parsed before stays in use).
+    static bool loadLanguageText(std::string_view text, const char* fileName);
     // The text stored under key in the current document; empty, with a log line, when the document
     // has no such key or its value is not a string. Duplicated keys give their first text.
     static std::string getStringForKey(std::string key);
