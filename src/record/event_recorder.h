@@ -28,7 +28,7 @@ class EventRecorder final : public GameEvents {
     void onEnd(const SeatScores& totals, bool win) override;
 
   private:
-    void emit(RecordEvent event) {
+    void emit(const RecordEvent& event) {
         if (sink_) sink_(event);
     }
     static RecordEvent make(RecordEvent::Kind kind) {

@@ -35,10 +35,20 @@ void scores(JsonWriter& out, const char* name, const SeatScores& values) {
     out.EndArray();
 }
 
-std::string finish(rapidjson::StringBuffer& buffer) {
-    std::string line(buffer.GetString(), buffer.GetSize());
+// One buffer and writer per thread, emptied for each line: the simulator writes millions of lines,
+// and a fresh buffer and writer stack for each cost more than writing the line.
+JsonWriter& lineWriter(rapidjson::StringBuffer*& buffer) {
+    thread_local rapidjson::StringBuffer lineBuffer;
+    thread_local JsonWriter writer(lineBuffer);
+    lineBuffer.Clear();
+    writer.Reset(lineBuffer);
+    buffer = &lineBuffer;
+    return writer;
+}
+
+void finish(const rapidjson::StringBuffer& buffer, std::string& line) {
+    line.append(buffer.GetString(), buffer.GetSize());
     line += '\n';
-    return line;
 }
 
 }  // namespace
@@ -50,8 +60,8 @@ const char* modeName(int stake) {
 }
 
 std::string formatSetup(const RecordSetup& setup) {
-    rapidjson::StringBuffer buffer;
-    JsonWriter out(buffer);
+    rapidjson::StringBuffer* buffer = nullptr;
+    JsonWriter& out = lineWriter(buffer);
     out.StartObject();
     text(out, "event", "game");
     number(out, "game", setup.game);
@@ -63,13 +73,21 @@ std::string formatSetup(const RecordSetup& setup) {
     text(out, "user", setup.user);
     if (setup.hasMode) text(out, "mode", modeName(setup.stake));
     out.EndObject();
-    return finish(buffer);
+    std::string line;
+    finish(*buffer, line);
+    return line;
 }
 
 std::string formatEvent(const RecordEvent& event) {
+    std::string line;
+    appendEvent(line, event);
+    return line;
+}
+
+void appendEvent(std::string& line, const RecordEvent& event) {
     using Kind = RecordEvent::Kind;
-    rapidjson::StringBuffer buffer;
-    JsonWriter out(buffer);
+    rapidjson::StringBuffer* buffer = nullptr;
+    JsonWriter& out = lineWriter(buffer);
     out.StartObject();
     text(out, "event", eventName(event.kind));
     switch (event.kind) {
@@ -124,7 +142,7 @@ std::string formatEvent(const RecordEvent& event) {
             break;
     }
     out.EndObject();
-    return finish(buffer);
+    finish(*buffer, line);
 }
 
 std::string formatRecord(const GameRecord& record) {

@@ -10,6 +10,8 @@
 
 [[nodiscard]] std::string formatSetup(const RecordSetup& setup);
 [[nodiscard]] std::string formatEvent(const RecordEvent& event);
+// The same line added to the end of `line`.
+void appendEvent(std::string& line, const RecordEvent& event);
 // The whole record: its game line and every event.
 [[nodiscard]] std::string formatRecord(const GameRecord& record);
 // "public" for a stake of 10, "expert" for 20, "training" otherwise.

@@ -10,7 +10,7 @@
 namespace sim {
 
 JsonLogWriter::JsonLogWriter(std::FILE* out)
-    : out_(out), recorder_([this](const RecordEvent& event) { buffer_ += formatEvent(event); }) {}
+    : out_(out), recorder_([this](const RecordEvent& event) { appendEvent(buffer_, event); }) {}
 
 bool JsonLogWriter::flush() {
     if (failed_) return false;
