@@ -63,6 +63,19 @@ bool CardSprite::isDimmed() const {
     return faceImage && faceImage->getColor() == kDimColor;
 }
 
+bool CardSprite::isKeyboardFocusable() const {
+    return isTouchOn() && tapEnabled && faceUp && !isDimmed() && isInputActive();
+}
+
+engine::Rect CardSprite::keyboardBounds() const {
+    return faceImage ? faceImage->getBoundingBox() : engine::Rect();
+}
+
+engine::Vec2 CardSprite::keyboardTapPoint() const {
+    const engine::Rect face = keyboardBounds();
+    return {face.minX() + face.size.width * 0.12f, face.maxY() - face.size.height * 0.12f};
+}
+
 void CardSprite::setVisible(bool up) {
     faceUp = up;
     if (backImage) backImage->setVisible(!up);

@@ -62,6 +62,11 @@ class CardSprite : public engine::Layer {
     [[nodiscard]] bool isTouchOn() const { return touchListener != 0; }
     [[nodiscard]] bool isDimmed() const;
     [[nodiscard]] engine::Sprite* getFaceImage() const { return faceImage; }
+    // The keyboard may stop on a card the user can play now, and presses it at its top-left index,
+    // which the fan never covers.
+    [[nodiscard]] bool isKeyboardFocusable() const override;
+    [[nodiscard]] engine::Rect keyboardBounds() const override;
+    [[nodiscard]] engine::Vec2 keyboardTapPoint() const override;
     [[nodiscard]] engine::Sprite* getBackImage() const { return backImage; }
 
     // The tint of a dimmed face; an undimmed face has none.

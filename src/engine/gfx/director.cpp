@@ -182,6 +182,7 @@ void Director::shutdown() {
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     eventDispatcher_.removeAllListeners();
+    keyboard_.reset();
     frameHooks_.clear();
     onShortcut = nullptr;
     onWillQuit = nullptr;
@@ -256,6 +257,23 @@ void Director::drawLetterbox() {
     SDL_SetTextureColorMod(texture->sdlTexture(), 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->sdlTexture(), 255);
     SDL_RenderCopyF(sdlRenderer_, texture->sdlTexture(), nullptr, &dst);
+}
+
+void Director::drawFocusRing() {
+    const std::optional<Rect> ring = keyboard_.ring();
+    if (!ring || !renderer_) return;
+    // A dark edge outside a gold one, so the ring shows on felt, cream cards and white panels.
+    const AffineTransform world = AffineTransform::identity();
+    const auto frame = [&](float outset, float width, Color4B colour) {
+        const Rect r(ring->minX() - outset, ring->minY() - outset, ring->size.width + 2 * outset,
+                     ring->size.height + 2 * outset);
+        renderer_->fillRect(world, Rect(r.minX(), r.minY(), r.size.width, width), colour);
+        renderer_->fillRect(world, Rect(r.minX(), r.maxY() - width, r.size.width, width), colour);
+        renderer_->fillRect(world, Rect(r.minX(), r.minY(), width, r.size.height), colour);
+        renderer_->fillRect(world, Rect(r.maxX() - width, r.minY(), width, r.size.height), colour);
+    };
+    frame(7, 3, Color4B(20, 24, 40, 230));
+    frame(4, 4, Color4B(255, 196, 40, 255));
 }
 
 void Director::setFullscreen(bool fullscreen) {
@@ -382,6 +400,7 @@ void Director::stepFrame(double dt) {
     }
     scheduler_.update(static_cast<float>(dt));
     actionManager_.update(static_cast<float>(dt));
+    keyboard_.update();
     drawFrame();
     ++frames_;
     totalTime_ += dt;
@@ -401,6 +420,7 @@ void Director::drawFrame() {
     renderer_->beginFrame(clearColor_);
     drawLetterbox();
     running_->visit(*renderer_, AffineTransform::identity());
+    drawFocusRing();
     renderer_->endFrame();
     SDL_RenderPresent(sdlRenderer_);
     drawnRevision_ = Node::drawRevision();
@@ -414,6 +434,7 @@ FrameImage Director::captureFrame() {
     renderer_->beginFrame(clearColor_);
     drawLetterbox();
     if (running_) running_->visit(*renderer_, AffineTransform::identity());
+    drawFocusRing();
     renderer_->endFrame();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
@@ -489,6 +510,7 @@ void Director::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
                 mouseDown_ = true;
+                keyboard_.hide();
                 dispatchTouchBegan(windowToDesign(windowPointToPixel(
                     {static_cast<float>(event.button.x), static_cast<float>(event.button.y)})));
             }
@@ -596,6 +618,7 @@ void Director::dispatchKeyPressed(KeyCode key, KeyModifiers modifiers) {
     if (key == KeyCode::None) return;
     if (onShortcut && onShortcut(key, modifiers)) return;
     if (!running_ || transitionBlocksInput(running_.get())) return;
+    if (keyboard_.handleKey(key, modifiers)) return;
     modifiers_ = modifiers;
     eventDispatcher_.dispatchKeyPressed(running_.get(), key);
     modifiers_ = {};

@@ -32,6 +32,7 @@
 #include "engine/gfx/event_dispatcher.h"
 #include "engine/gfx/frame_image.h"
 #include "engine/gfx/geometry.h"
+#include "engine/gfx/keyboard_navigator.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -165,6 +166,7 @@ class Director {
     // from the scene.
     std::function<bool(KeyCode, KeyModifiers)> onShortcut;
 
+    [[nodiscard]] KeyboardNavigator& getKeyboardNavigator() { return keyboard_; }
     [[nodiscard]] Scheduler& getScheduler() { return scheduler_; }
     [[nodiscard]] ActionManager& getActionManager() { return actionManager_; }
     [[nodiscard]] EventDispatcher& getEventDispatcher() { return eventDispatcher_; }
@@ -182,6 +184,7 @@ class Director {
     Scheduler scheduler_;
     ActionManager actionManager_;
     EventDispatcher eventDispatcher_;
+    KeyboardNavigator keyboard_{*this};
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;
@@ -202,6 +205,7 @@ class Director {
     WindowGeometry windowed_;  // the last size and place outside fullscreen
     std::string letterboxPicture_;
     void drawLetterbox();
+    void drawFocusRing();
     void rememberWindowedGeometry();
     std::uint64_t frames_ = 0;
     double totalTime_ = 0;

@@ -158,6 +158,15 @@ void EventDispatcher::dispatchScroll(Node* root, Vec2 location, float dy) {
     }
 }
 
+std::vector<const Node*> EventDispatcher::swallowingNodes() const {
+    std::vector<const Node*> nodes;
+    for (const auto& entry : entries_) {
+        if (entry.touch && entry.touch->swallowTouches && entry.node->isInputActive())
+            nodes.push_back(entry.node);
+    }
+    return nodes;
+}
+
 void EventDispatcher::dispatchKeyPressed(Node* root, KeyCode key) {
     for (const Entry& entry : orderedEntries(root, false)) {
         const Entry* live = find(entry.id);

@@ -41,6 +41,8 @@ class EventDispatcher {
     void dispatchScroll(Node* root, Vec2 location, float dy);
     void dispatchKeyPressed(Node* root, KeyCode key);
     void dispatchKeyReleased(Node* root, KeyCode key);
+    // The input-active nodes whose touch handler swallows (dialogs, menus, cards).
+    [[nodiscard]] std::vector<const Node*> swallowingNodes() const;
 
   private:
     struct Entry {

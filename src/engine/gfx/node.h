@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -165,6 +166,24 @@ class Node : public Ref {
     // Stops actions and timers and removes handlers, for this node and its subtree.
     void cleanup();
 
+    // --- keyboard -------------------------------------------------------------------------------
+    // A node the keyboard's focus may stop on besides the menu items (a playable card), pressed by
+    // a tap at its tap point (node space; the middle of its bounds when unset), a spot no neighbour
+    // covers. Views whose focus depends on their state override the queries.
+    void setKeyboardFocusable(bool focusable, std::optional<Vec2> tapPoint = std::nullopt) {
+        keyboardFocusable_ = focusable;
+        keyboardTapPoint_ = tapPoint;
+    }
+    [[nodiscard]] virtual bool isKeyboardFocusable() const { return keyboardFocusable_; }
+    // What the focus ring goes round, in node space: the content by default.
+    [[nodiscard]] virtual Rect keyboardBounds() const {
+        return Rect(0, 0, contentSize_.width, contentSize_.height);
+    }
+    [[nodiscard]] virtual Vec2 keyboardTapPoint() const {
+        const Rect bounds = keyboardBounds();
+        return keyboardTapPoint_.value_or(Vec2(bounds.midX(), bounds.midY()));
+    }
+
     // --- drawing --------------------------------------------------------------------------------
     void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     // Draws the node's own content in node space (0, 0)-(content size); nothing for a plain node.
@@ -206,6 +225,9 @@ class Node : public Ref {
     bool ignoreAnchor_ = false;
     mutable AffineTransform localTransform_;
     mutable bool transformDirty_ = true;
+
+    bool keyboardFocusable_ = false;
+    std::optional<Vec2> keyboardTapPoint_;
 
     bool visible_ = true;
     Color3B color_;
