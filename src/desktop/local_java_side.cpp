@@ -5,14 +5,20 @@
 #include "desktop/desktop_user.h"
 #include "engine/base/log.h"
 #include "engine/platform/file_utils.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase.h"
 #include "services/game_score.h"
+#include "services/user_id.h"
 
 namespace {
 
 constexpr std::string_view kVoid = "()V";
 constexpr std::string_view kSaveScore = "(Ljava/lang/String;IIII)V";
 constexpr int kTopScoreRows = 10;
+// The failure codes of the sign-in kinds (the failure dialog names them), and of the report at start.
+constexpr int kFacebookFailed = 3;
+constexpr int kGoogleFailed = 2;
+constexpr int kStartFailed = 0;
 
 }  // namespace
 
@@ -21,17 +27,21 @@ LocalJavaSide::Options LocalJavaSide::defaultOptions() {
                    &DesktopUser::today, &DesktopUser::newProfileId};
 }
 
-LocalJavaSide::LocalJavaSide(Options options) : options_(std::move(options)), store_(options_.databasePath) {}
+LocalJavaSide::LocalJavaSide(Options options)
+    : options_(std::move(options)), store_(options_.databasePath, options_.busyTimeoutMs) {
+    answers_.emplace_back([this] { reportAtStart(); });
+}
 
 bool LocalJavaSide::callStaticVoidMethod(std::string_view classPath, std::string_view method,
                                          std::string_view signature, std::span<const engine::JavaArg> args) {
     if (classPath == FBManagerClassName) {
         if (signature == kVoid && (method == "nativeLoginFacebook" || method == "nativeLoginGoogle")) {
-            answers_.emplace_back([this] { signIn(); });
+            const int failureCode = method == "nativeLoginFacebook" ? kFacebookFailed : kGoogleFailed;
+            answers_.emplace_back([this, failureCode] { signIn(failureCode); });
             return true;
         }
         if (signature == kVoid && method == "nativeLogOut") {
-            ENGINE_LOG_INFO("Local Java side: signed out");
+            signOut();
             return true;
         }
         if (signature == kSaveScore && method == "nativeSaveScore") {
@@ -65,24 +75,57 @@ void LocalJavaSide::update() {
     for (auto& answer : due) answer();
 }
 
-void LocalJavaSide::signIn() {
-    const std::optional<PlayerRecord> profile =
-        store_.localProfile(options_.userName, options_.newId, options_.today());
+void LocalJavaSide::reportAtStart() {
+    const std::optional<bool> signedIn = store_.isSignedIn();
+    if (!signedIn) {
+        logFailure("reporting the signed-in player at start");
+        Firebase::onLoginFailed(kStartFailed);
+        return;
+    }
+    if (*signedIn) signIn(kStartFailed);
+}
+
+void LocalJavaSide::signIn(int failureCode) {
+    const std::optional<PlayerRecord> profile = store_.signInLocalProfile(
+        options_.userName, [this] { return idForNewProfile(); }, options_.today());
     if (!profile) {
-        // Without the database the user still signs in, under an id that is the same every time.
-        const std::string fallbackId = "local-" + std::to_string(std::hash<std::string>{}(options_.userName));
-        ENGINE_LOG_WARN("Local Java side: no record database, signing in without a record");
-        Firebase::onLogin(fallbackId.c_str(), options_.userName.c_str(), nullptr);
+        logFailure("signing in");
+        Firebase::onLoginFailed(failureCode);
         return;
     }
     Firebase::onLogin(std::string_view(profile->id), std::string_view(profile->name), std::nullopt);
-    const std::string id = profile->id;
-    answers_.emplace_back([this, id] {
+    answers_.emplace_back([this, id = profile->id, failureCode] {
         const std::optional<PlayerRecord> record = store_.load(id);
-        if (!record) return;
+        if (!record) {
+            logFailure("reading the record");
+            Firebase::onLoginFailed(failureCode);
+            return;
+        }
         Firebase::onUserData(record->win, record->lose, record->streak, record->points,
                              std::string_view(record->lastSeen));
     });
+}
+
+void LocalJavaSide::signOut() {
+    if (!store_.setSignedIn(false)) {
+        logFailure("signing out");
+        return;
+    }
+    ENGINE_LOG_INFO("Local Java side: signed out");
+}
+
+std::string LocalJavaSide::idForNewProfile() const {
+    const std::string stored = engine::UserDefault::getString("userid");
+    return isStorableUserId(stored) ? stored : options_.newId();
+}
+
+void LocalJavaSide::logFailure(const char* what) const {
+    if (store_.lastFailure() == RecordStore::Failure::Busy) {
+        ENGINE_LOG_WARN("Local Java side: the record database is busy (another copy of the game?); %s failed",
+                        what);
+    } else {
+        ENGINE_LOG_ERROR("Local Java side: no record database; %s failed", what);
+    }
 }
 
 void LocalJavaSide::saveScore(std::span<const engine::JavaArg> args) {
@@ -98,8 +141,24 @@ void LocalJavaSide::saveScore(std::span<const engine::JavaArg> args) {
         ENGINE_LOG_ERROR("Local Java side: a score without a user id is not saved");
         return;
     }
-    store_.save(id, std::get<int>(args[1]), std::get<int>(args[2]), std::get<int>(args[3]),
-                std::get<int>(args[4]), options_.today());
+    const std::optional<std::string> profileId = store_.localProfileId();
+    if (!profileId) {
+        if (store_.lastFailure() == RecordStore::Failure::None) {
+            ENGINE_LOG_ERROR("Local Java side: there is no local profile, the score is not saved");
+        } else {
+            logFailure("saving a score");
+        }
+        return;
+    }
+    if (*profileId != id) {
+        ENGINE_LOG_ERROR(
+            "Local Java side: a score for a user id that is not the local profile's is not saved");
+        return;
+    }
+    if (!store_.save(id, std::get<int>(args[1]), std::get<int>(args[2]), std::get<int>(args[3]),
+                     std::get<int>(args[4]), options_.today(), options_.userName)) {
+        logFailure("saving a score");
+    }
 }
 
 void LocalJavaSide::sendTopScores() {

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 250;
-
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS players("
     "  id TEXT PRIMARY KEY NOT NULL,"
@@ -21,7 +19,11 @@ constexpr const char* kSchema =
     "  last_seen TEXT NOT NULL DEFAULT '');"
     "CREATE TABLE IF NOT EXISTS local_profile("
     "  slot INTEGER PRIMARY KEY CHECK (slot = 0),"
-    "  id TEXT NOT NULL);";
+    "  id TEXT NOT NULL,"
+    "  signed_in INTEGER NOT NULL DEFAULT 1);";
+
+// Version 1 added local_profile.signed_in; a profile of version 0 was signed in.
+constexpr int kSchemaVersion = 1;
 
 constexpr const char* kColumns = "id, name, win, lose, streak, points, last_seen";
 
@@ -83,7 +85,8 @@ class Transaction {
 
 }  // namespace
 
-RecordStore::RecordStore(std::string path) : path_(std::move(path)) {}
+RecordStore::RecordStore(std::string path, int busyTimeoutMs)
+    : path_(std::move(path)), busyTimeoutMs_(busyTimeoutMs) {}
 
 RecordStore::~RecordStore() {
     close();
@@ -95,8 +98,11 @@ void RecordStore::close() {
 }
 
 bool RecordStore::fail(const char* what) {
-    ENGINE_LOG_ERROR("RecordStore: %s failed on %s: %s; going on without the record", what, path_.c_str(),
-                     db_ ? sqlite3_errmsg(db_) : "cannot open");
+    const int code = db_ ? (sqlite3_errcode(db_) & 0xFF) : SQLITE_CANTOPEN;
+    failure_ = code == SQLITE_BUSY || code == SQLITE_LOCKED ? Failure::Busy : Failure::Unavailable;
+    ENGINE_LOG_ERROR("RecordStore: %s failed on %s: %s%s; going on without the record", what, path_.c_str(),
+                     db_ ? sqlite3_errmsg(db_) : "cannot open",
+                     failure_ == Failure::Busy ? " (busy: another program holds it)" : "");
     // A damaged file stays damaged, but a lock passes: the next operation opens afresh. The connection
     // is not closed here, since a statement or transaction of the failing operation may still hold it.
     broken_ = true;
@@ -109,50 +115,105 @@ std::nullopt_t RecordStore::missing(const char* what) {
 }
 
 bool RecordStore::open() {
+    failure_ = Failure::None;
     if (db_ && !broken_) return true;
     close();
     broken_ = false;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr) != SQLITE_OK) return fail("opening");
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("opening");
+    if (!migrate()) return fail("bringing the schema up to date");
     return true;
 }
 
-std::optional<PlayerRecord> RecordStore::localProfile(const std::string& name,
-                                                      const std::function<std::string()>& newId,
-                                                      const std::string& lastSeen) {
+bool RecordStore::migrate() {
+    Statement version = prepare(db_, "PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return false;
+    if (sqlite3_column_int(version.get(), 0) >= kSchemaVersion) return true;
+    version.reset();
+    Transaction transaction(db_);
+    if (!transaction.begun()) return false;
+    Statement column =
+        prepare(db_, "SELECT COUNT(*) FROM pragma_table_info('local_profile') WHERE name = 'signed_in'");
+    if (!column || sqlite3_step(column.get()) != SQLITE_ROW) return false;
+    const bool hasColumn = sqlite3_column_int(column.get(), 0) > 0;
+    column.reset();
+    if (!hasColumn &&
+        sqlite3_exec(db_, "ALTER TABLE local_profile ADD COLUMN signed_in INTEGER NOT NULL DEFAULT 1",
+                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
+    const std::string setVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (sqlite3_exec(db_, setVersion.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    return transaction.commit();
+}
+
+std::optional<PlayerRecord> RecordStore::signInLocalProfile(const std::string& name,
+                                                            const std::function<std::string()>& newId,
+                                                            const std::string& lastSeen) {
     if (!open()) return std::nullopt;
     std::string id;
     {
         Transaction transaction(db_);
-        if (!transaction.begun()) return missing("reading the local profile");
+        if (!transaction.begun()) return missing("signing in the local profile");
         Statement find = prepare(db_, "SELECT id FROM local_profile WHERE slot = 0");
-        if (!find) return missing("reading the local profile");
+        if (!find) return missing("signing in the local profile");
         const int step = sqlite3_step(find.get());
+        Statement mark;
         if (step == SQLITE_ROW) {
             id = columnText(find.get(), 0);
+            mark = prepare(db_, "UPDATE local_profile SET signed_in = 1 WHERE slot = 0");
         } else if (step == SQLITE_DONE) {
             id = newId();
-            Statement addProfile = prepare(db_, "INSERT INTO local_profile(slot, id) VALUES (0, ?1)");
-            Statement addPlayer = prepare(
-                db_,
-                "INSERT INTO players(id, name, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT(id) DO NOTHING");
-            if (!addProfile || !addPlayer) return missing("creating the local profile");
-            bindText(addProfile.get(), 1, id);
-            bindText(addPlayer.get(), 1, id);
-            bindText(addPlayer.get(), 2, name);
-            bindText(addPlayer.get(), 3, lastSeen);
-            if (sqlite3_step(addProfile.get()) != SQLITE_DONE ||
-                sqlite3_step(addPlayer.get()) != SQLITE_DONE) {
-                return missing("creating the local profile");
-            }
+            mark = prepare(db_, "INSERT INTO local_profile(slot, id, signed_in) VALUES (0, ?1, 1)");
+            if (mark) bindText(mark.get(), 1, id);
         } else {
-            return missing("reading the local profile");
+            return missing("signing in the local profile");
         }
-        if (!transaction.commit()) return missing("creating the local profile");
+        // A player row that went missing is made anew, named, rather than left to a save that would
+        // add a nameless one.
+        Statement addPlayer = prepare(
+            db_, "INSERT INTO players(id, name, last_seen) VALUES (?1, ?2, ?3) ON CONFLICT(id) DO NOTHING");
+        if (!mark || !addPlayer) return missing("signing in the local profile");
+        bindText(addPlayer.get(), 1, id);
+        bindText(addPlayer.get(), 2, name);
+        bindText(addPlayer.get(), 3, lastSeen);
+        if (sqlite3_step(mark.get()) != SQLITE_DONE || sqlite3_step(addPlayer.get()) != SQLITE_DONE) {
+            return missing("signing in the local profile");
+        }
+        if (!transaction.commit()) return missing("signing in the local profile");
     }
     return load(id);
+}
+
+std::optional<bool> RecordStore::isSignedIn() {
+    if (!open()) return std::nullopt;
+    Statement select = prepare(db_, "SELECT signed_in FROM local_profile WHERE slot = 0");
+    if (!select) return missing("reading the local profile");
+    const int step = sqlite3_step(select.get());
+    if (step == SQLITE_ROW) return sqlite3_column_int(select.get(), 0) != 0;
+    if (step == SQLITE_DONE) return false;
+    return missing("reading the local profile");
+}
+
+bool RecordStore::setSignedIn(bool signedIn) {
+    if (!open()) return false;
+    Statement update = prepare(db_, "UPDATE local_profile SET signed_in = ?1 WHERE slot = 0");
+    if (!update) return fail("signing out the local profile");
+    sqlite3_bind_int(update.get(), 1, signedIn ? 1 : 0);
+    if (sqlite3_step(update.get()) != SQLITE_DONE) return fail("signing out the local profile");
+    return true;
+}
+
+std::optional<std::string> RecordStore::localProfileId() {
+    if (!open()) return std::nullopt;
+    Statement select = prepare(db_, "SELECT id FROM local_profile WHERE slot = 0");
+    if (!select) return missing("reading the local profile");
+    const int step = sqlite3_step(select.get());
+    if (step == SQLITE_ROW) return columnText(select.get(), 0);
+    if (step == SQLITE_DONE) return std::nullopt;
+    return missing("reading the local profile");
 }
 
 std::optional<PlayerRecord> RecordStore::load(const std::string& id) {
@@ -167,13 +228,13 @@ std::optional<PlayerRecord> RecordStore::load(const std::string& id) {
 }
 
 bool RecordStore::save(const std::string& id, int win, int lose, int streak, int points,
-                       const std::string& lastSeen) {
+                       const std::string& lastSeen, const std::string& nameIfNew) {
     if (!open()) return false;
     Transaction transaction(db_);
     if (!transaction.begun()) return fail("saving a record");
     Statement upsert = prepare(db_,
-                               "INSERT INTO players(id, win, lose, streak, points, last_seen) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT(id) DO UPDATE SET "
+                               "INSERT INTO players(id, win, lose, streak, points, last_seen, name) "
+                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) ON CONFLICT(id) DO UPDATE SET "
                                "win = excluded.win, lose = excluded.lose, streak = excluded.streak, "
                                "points = excluded.points, last_seen = excluded.last_seen");
     if (!upsert) return fail("saving a record");
@@ -183,6 +244,7 @@ bool RecordStore::save(const std::string& id, int win, int lose, int streak, int
     sqlite3_bind_int(upsert.get(), 4, streak);
     sqlite3_bind_int(upsert.get(), 5, points);
     bindText(upsert.get(), 6, lastSeen);
+    bindText(upsert.get(), 7, nameIfNew);
     if (sqlite3_step(upsert.get()) != SQLITE_DONE) return fail("saving a record");
     if (!transaction.commit()) return fail("saving a record");
     return true;

@@ -140,6 +140,7 @@ void Firebase::onLogin(std::optional<std::string_view> id, std::optional<std::st
     Game::gameMode = chosenGameMode;
     Game::trainingMode = chosenTrainingMode;
     Game::setUser(idText, nameText, address);
+    Game::recordState = Game::RecordState::Awaited;
     OnlineAccount::setSignedIn(true);
     if (photoUrl) {
         downloadImage(address.c_str());
@@ -157,6 +158,8 @@ void Firebase::onUserData(int win, int lose, int streak, int points,
                           std::optional<std::string_view> lastSeen) {
     Game::lastSeen = std::string(lastSeen.value_or(""));
     Game::setScore(win, lose, streak, points);
+    Game::recordState = Game::RecordState::Arrived;
+    if (menuScene) menuScene->onUserRecord();
 }
 
 void Firebase::onUserData(int win, int lose, int streak, int points, const char* lastSeen) {
@@ -165,6 +168,7 @@ void Firebase::onUserData(int win, int lose, int streak, int points, const char*
 
 void Firebase::onLoginFailed(int code) {
     ENGINE_LOG_WARN("Firebase: sign-in failed with code %d", code);
+    if (Game::recordState == Game::RecordState::Awaited) Game::recordState = Game::RecordState::Missing;
     if (menuScene) menuScene->showAuthFailPopup(code);
 }
 

@@ -20,6 +20,7 @@ int Game::streak = 0;
 int Game::points = 0;
 int Game::gameMode = 0;
 int Game::trainingMode = 0;
+Game::RecordState Game::recordState = Game::RecordState::Missing;
 
 namespace {
 
@@ -50,6 +51,8 @@ void Game::initGame() {
     }
     userId = std::move(storedId);
     userPhoto = engine::UserDefault::getString(kUserPhotoKey);
+    // The Java side reports a user still signed in by itself at start, then the record.
+    recordState = RecordState::Awaited;
 }
 
 void Game::init() {
@@ -64,6 +67,7 @@ void Game::init() {
     points = 0;
     gameMode = 0;
     trainingMode = 0;
+    recordState = RecordState::Missing;
 }
 
 void Game::setUser(std::string_view id, std::string_view name, std::string_view url) {

@@ -5,6 +5,11 @@
 // The record itself lives with the app's Java side: it arrives through the data callback after
 // sign-in, and every finished ranked game sends the new record back (OnlineAccount::saveRecord).
 // Only the user id and the path of the downloaded picture are kept in the key-value store.
+//
+// A ranked game takes its stake from the stored points and its result replaces the stored record,
+// so it starts only once the record has arrived: recordState follows it from the launch or the
+// sign-in (Awaited) to the data callback (Arrived), or to the Java side's word that it cannot come
+// (Missing).
 
 #include <string>
 #include <string_view>
@@ -28,10 +33,17 @@ class Game {
     // 0 for a whole kingdom, otherwise the BidType of the one contract chosen for training.
     static int trainingMode;
 
+    enum class RecordState {
+        Missing,  // nobody signed in, or the Java side said the record cannot be sent
+        Awaited,  // signed in; the record is on its way
+        Arrived,  // the record of the signed-in user is in the counters
+    };
+    static RecordState recordState;
+
     // At launch: restores the id and picture path of a user who is still signed in (a stored id
     // that isStorableUserId refuses is logged and not taken).
     static void initGame();
-    // Forgets the user: empty strings, every counter and both modes 0.
+    // Forgets the user: empty strings, every counter and both modes 0, no record.
     static void init();
     // Stores the id under "userid". The texts are taken whole, with their length.
     static void setUser(std::string_view id, std::string_view name, std::string_view url);

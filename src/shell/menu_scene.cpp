@@ -264,7 +264,9 @@ void MenuScene::menuExpertCallback(engine::Ref*) {
 
 void MenuScene::startRankedGame(int gameMode) {
     Game::gameMode = gameMode;
-    if (Firebase::isLogined()) {
+    // Signed in, with the record there or on its way. When the Java side said it cannot send the
+    // record, signing in again is what brings it.
+    if (Firebase::isLogined() && Game::recordState != Game::RecordState::Missing) {
         gotoGame();
         return;
     }
@@ -347,6 +349,10 @@ void MenuScene::menuSettingsCallback(engine::Ref*) {
 // --- operations of the dialogs and the bridge --------------------------------------------------------
 
 void MenuScene::gotoGame() {
+    if (Game::gameMode != 0 && Game::recordState != Game::RecordState::Arrived) {
+        waitForRecord();
+        return;
+    }
     Game::takeStake();
     engine::Scene* table = GameScene::createScene(Game::gameMode);
     if (!table) {
@@ -386,6 +392,7 @@ void MenuScene::showHelp() {
 }
 
 void MenuScene::showAuthFailPopup(int code) {
+    stopWaitingForRecord();
     setEnabled(false);
     auto* popup = AuthFailPopup::create();
     if (popup) popup->setMenu(this);
@@ -394,12 +401,52 @@ void MenuScene::showAuthFailPopup(int code) {
 }
 
 void MenuScene::showProgress(bool on) {
-    setEnabled(!on);
-    if (!on) {
+    pictureBusy_ = on;
+    updateBusy();
+}
+
+void MenuScene::waitForRecord() {
+    if (waitingForRecord_) return;
+    ENGINE_LOG_INFO("MenuScene: the ranked game waits for the player's record");
+    // Registered for the answer, as during a sign-in.
+    Firebase::menuScene = this;
+    waitingForRecord_ = true;
+    // The timer lives on a child of its own: the disabled menu's own timers are paused.
+    auto* timer = engine::Node::create();
+    addChild(timer, 0, kRecordWaitTag);
+    timer->scheduleOnce(
+        [this](float) {
+            ENGINE_LOG_WARN("MenuScene: the player's record did not arrive; no ranked game is started");
+            if (Game::recordState == Game::RecordState::Awaited)
+                Game::recordState = Game::RecordState::Missing;
+            stopWaitingForRecord();
+        },
+        kRecordWaitSeconds, "record wait");
+    updateBusy();
+}
+
+void MenuScene::stopWaitingForRecord() {
+    if (!waitingForRecord_) return;
+    waitingForRecord_ = false;
+    removeChildByTag(kRecordWaitTag);
+    updateBusy();
+}
+
+void MenuScene::onUserRecord() {
+    applyExpertLock();
+    if (!waitingForRecord_) return;
+    stopWaitingForRecord();
+    gotoGame();
+}
+
+void MenuScene::updateBusy() {
+    const bool busy = pictureBusy_ || waitingForRecord_;
+    setEnabled(!busy);
+    if (!busy) {
         removeChildByTag(kIndicatorTag);
         return;
     }
-    removeChildByTag(kIndicatorTag);
+    if (getChildByTag(kIndicatorTag)) return;
     auto* indicator = CircularIndicator::create();
     if (!indicator) return;
     addChild(indicator, kDialogDepth, kIndicatorTag);

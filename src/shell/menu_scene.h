@@ -40,6 +40,9 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     static constexpr float kModeLabelInset = 130;
     static constexpr int kLoginPopupTag = 22;
     static constexpr int kIndicatorTag = 31;
+    static constexpr int kRecordWaitTag = 32;  // the timer of a wait for the user's record
+    // How long a ranked game waits for the signed-in user's record before it gives up.
+    static constexpr float kRecordWaitSeconds = 15;
     static constexpr int kDialogDepth = 2001;
 
     static engine::Scene* createScene();
@@ -57,14 +60,20 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     void menuUserCallback(engine::Ref* sender);
     void menuSettingsCallback(engine::Ref* sender);
 
-    // Takes the stake of Game::gameMode and opens the table screen in that mode.
+    // Takes the stake of Game::gameMode and opens the table screen in that mode. A ranked game
+    // first waits, behind the busy indicator, until the signed-in user's record has arrived, so
+    // that its stake and result build on the stored record; it gives up with a log line when the
+    // Java side says the record cannot come, or after kRecordWaitSeconds.
     void gotoGame() override;
+    void onUserRecord() override;
+    [[nodiscard]] bool isWaitingForRecord() const { return waitingForRecord_; }
     // Registers this menu with the bridge and asks the Java side to sign in: 2 Google, 3 the
     // unused third kind, anything else Facebook.
     void login(int kind) override;
     void showLoginPopup() override;
     void showHelp() override;
     void showAuthFailPopup(int code) override;
+    // The busy indicator while the user's picture downloads (the menu is disabled meanwhile).
     void showProgress(bool on) override;
     void setEnabled(bool on) override;
 
@@ -91,6 +100,10 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
                      void (MenuScene::*handler)(engine::Ref*));
     void addArrow(const char* normal, const char* pressed, bool atLeft, int tag, bool open);
     void applyExpertLock();
+    void waitForRecord();
+    void stopWaitingForRecord();
+    // Shows the indicator and disables the menu while a picture downloads or a record is awaited.
+    void updateBusy();
     void openDialog(engine::Node* dialog, int tag = kNoTag);
 
     engine::Size visibleSize_;
@@ -99,5 +112,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     engine::Menu* arrowMenu_ = nullptr;
     bool trainingPanelOpen_ = false;
     bool enabled_ = true;
+    bool pictureBusy_ = false;
+    bool waitingForRecord_ = false;
     engine::RefPtr<TrainModeMenu> trainModeMenu_;
 };

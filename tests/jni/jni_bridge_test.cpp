@@ -255,6 +255,41 @@ TEST_F(JniBridgeTest, NamesFromJavaKeepWhatFollowsANul) {
     EXPECT_EQ(Game::userName, std::string("Zaid\0Smith", 10));
 }
 
+// The contract of FirebaseManager: at start the Java side reports the user still signed in, then
+// the stored record; ranked games wait for the record and take their stake from it.
+TEST_F(JniBridgeTest, AtStartTheJavaSideReportsTheSignedInUserThenTheRecord) {
+    engine::UserDefault::setBool("isLogined", true);
+    engine::UserDefault::setString("userid", "g-1001");
+    Firebase::menuScene = nullptr;  // at launch no menu waits for a sign-in
+    Game::initGame();
+    EXPECT_EQ(Game::recordState, Game::RecordState::Awaited);
+
+    jstring id = text("g-1001");
+    jstring name = text("Zaid");
+    callStatic("nativeLoginCallback", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", id, name,
+               static_cast<jstring>(nullptr));
+    EXPECT_EQ(Game::userId, "g-1001");
+    EXPECT_EQ(Game::recordState, Game::RecordState::Awaited) << "signed in, the record still on its way";
+
+    jstring lastSeen = text("2024-05-01");
+    jmethodID report = env->GetStaticMethodID(
+        manager, "reportSignedInUser",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;IIIILjava/lang/String;)V");
+    ASSERT_NE(report, nullptr);
+    env->CallStaticVoidMethod(manager, report, id, name, static_cast<jstring>(nullptr), 21, 4, 3, 150,
+                              lastSeen);
+    ASSERT_FALSE(env->ExceptionCheck());
+    env->DeleteLocalRef(id);
+    env->DeleteLocalRef(name);
+    env->DeleteLocalRef(lastSeen);
+    EXPECT_EQ(Game::recordState, Game::RecordState::Arrived);
+    EXPECT_EQ(Game::win, 21);
+    EXPECT_EQ(Game::points, 150);
+    Game::gameMode = 20;
+    Game::takeStake();
+    EXPECT_EQ(Game::points, 130) << "the stake comes from the stored points";
+}
+
 TEST_F(JniBridgeTest, TheDataCallbackSetsTheRecord) {
     jstring lastSeen = text("2024-03-09");
     callStatic("nativeSetDataCallback", "(IIIILjava/lang/String;)V", 12, 7, 3, 240, lastSeen);

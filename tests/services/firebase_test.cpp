@@ -316,6 +316,42 @@ TEST_F(FirebaseTest, AFailedSignInOpensTheMenusPopupWithItsCode) {
     EXPECT_EQ(menu.events, (std::vector<std::string>{"authFail 2", "authFail 3", "authFail -1"}));
 }
 
+// A ranked game's stake and result build on the stored record, so the record's arrival is tracked
+// from launch or sign-in until the data callback, and a failure says it is not coming.
+TEST_F(FirebaseTest, TheRecordIsAwaitedFromLaunchOrSignInUntilItArrives) {
+    using State = Game::RecordState;
+    EXPECT_EQ(Game::recordState, State::Missing);
+    Game::initGame();
+    EXPECT_EQ(Game::recordState, State::Missing) << "signed out: no record is due";
+
+    engine::UserDefault::setBool("isLogined", true);
+    engine::UserDefault::setString("userid", "fb-42");
+    Game::initGame();
+    EXPECT_EQ(Game::recordState, State::Awaited) << "the Java side reports a signed-in user at start";
+    Firebase::onLogin("fb-42", "Huda", nullptr);
+    EXPECT_EQ(Game::recordState, State::Awaited);
+    Firebase::onUserData(21, 4, 3, 150, "2024-05-01");
+    EXPECT_EQ(Game::recordState, State::Arrived);
+    EXPECT_EQ(Game::points, 150);
+
+    Firebase::onLogin("fb-43", "Hind", nullptr);
+    EXPECT_EQ(Game::recordState, State::Awaited) << "a new sign-in awaits its own record";
+    EXPECT_EQ(Game::points, 0);
+    Firebase::onLoginFailed(0);
+    EXPECT_EQ(Game::recordState, State::Missing) << "the Java side cannot send it";
+
+    Firebase::onLogin("fb-43", "Hind", nullptr);
+    Firebase::logout();
+    EXPECT_EQ(Game::recordState, State::Missing);
+}
+
+TEST_F(FirebaseTest, AWaitingMenuHearsOfTheRecord) {
+    Firebase::onLogin("fb-42", "Huda", nullptr);
+    Firebase::menuScene = &menu;
+    Firebase::onUserData(1, 2, 0, 30, "2024-05-01");
+    EXPECT_EQ(menu.events, std::vector<std::string>{"record"});
+}
+
 TEST_F(FirebaseTest, TopScoresReachOnlyAnOpenLeaderboard) {
     GameScore rows[2] = {{"Rania", 10, 2, 300, 4}, {"", 1, 9, 20, 0}};
     Firebase::leaderboardScene = &leaderboard;

@@ -1,7 +1,11 @@
 #include "desktop/local_java_side.h"
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "services/recording_service.h"
 #include "services_test.h"
@@ -27,17 +31,58 @@ class LocalJavaSideTest : public ServicesTest {
         ServicesTest::TearDown();
     }
     // A launch of the desktop game: a new Java side over the same database.
-    void start() {
+    void start(int busyTimeoutMs = LocalJavaSide::kBusyTimeoutMs) {
         engine::JavaBridge::setJavaSide(nullptr);
         local.reset();
         local = std::make_unique<LocalJavaSide>(
             LocalJavaSide::Options{writable.file("records.db"), "Rania Haddad", [this] { return today; },
-                                   [this] { return playerId(++idsMade, "local-"); }});
+                                   [this] { return playerId(++idsMade, "local-"); }, busyTimeoutMs});
         engine::JavaBridge::setJavaSide(local.get());
-        Firebase::menuScene = &menu;
         Firebase::leaderboardScene = &leaderboard;
     }
+    // A restart of the whole game up to its first frames: the library forgets everything but the
+    // settings, and the Java side reports what it has at start.
+    void restart(int busyTimeoutMs = LocalJavaSide::kBusyTimeoutMs) {
+        Game::init();
+        Firebase::menuScene = nullptr;  // no menu is waiting for a sign-in at launch
+        engine::UserDefault::reload();
+        start(busyTimeoutMs);
+        Game::initGame();
+    }
+    // Another program holding the database's write lock.
+    struct Locker {
+        explicit Locker(const std::string& path) {
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        }
+        ~Locker() { release(); }
+        void release() {
+            if (!db) return;
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            db = nullptr;
+        }
+        sqlite3* db = nullptr;
+    };
+    void execute(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(writable.file("records.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    // A ranked game of the given result, stake first.
+    static void playRanked(int gameMode, bool won) {
+        Game::gameMode = gameMode;
+        Game::takeStake();
+        if (won) {
+            Game::winGame();
+        } else {
+            Game::loseGame();
+        }
+    }
+    // The menu asks the Java side to sign in, and two frames pass.
     void signIn() {
+        Firebase::menuScene = &menu;
         Firebase::loginWithGP();
         local->update();
         local->update();
@@ -51,6 +96,7 @@ class LocalJavaSideTest : public ServicesTest {
 };
 
 TEST_F(LocalJavaSideTest, SignInAnswersOnALaterFrameThenSendsTheRecord) {
+    Firebase::menuScene = &menu;
     Firebase::loginWithFB();
     EXPECT_TRUE(menu.events.empty()) << "the answer must wait for a frame";
 
@@ -111,26 +157,170 @@ TEST_F(LocalJavaSideTest, AnEmptyLeaderboardReachesNobody) {
     EXPECT_TRUE(leaderboard.answers.empty());
 }
 
-TEST_F(LocalJavaSideTest, AGarbageDatabaseIsReportedAndTheGameGoesOnWithoutTheRecord) {
+TEST_F(LocalJavaSideTest, ASignedInPlayerIsReportedAtStartAndThenTheRecord) {
+    signIn();
+    Game::setScore(21, 4, 3, 150);
+    playRanked(10, true);  // 22 wins, 150 points
+
+    restart();
+    EXPECT_EQ(Game::recordState, Game::RecordState::Awaited);
+    local->update();
+    EXPECT_EQ(Game::userId, "local-1");
+    EXPECT_EQ(Game::userName, "Rania Haddad");
+    EXPECT_EQ(Game::recordState, Game::RecordState::Awaited) << "the record comes on the frame after";
+    local->update();
+    EXPECT_EQ(Game::recordState, Game::RecordState::Arrived);
+    EXPECT_EQ(Game::win, 22);
+    EXPECT_EQ(Game::points, 150);
+    EXPECT_EQ(idsMade, 1);
+
+    playRanked(10, false);  // the next game's stake comes from the stored points
+    restart();
+    local->update();
+    local->update();
+    EXPECT_EQ(Game::win, 22);
+    EXPECT_EQ(Game::lose, 5);
+    EXPECT_EQ(Game::points, 130);
+}
+
+TEST_F(LocalJavaSideTest, AfterSigningOutNothingIsReportedAtStart) {
+    signIn();
+    Firebase::logout();
+    restart();
+    local->update();
+    local->update();
+    EXPECT_EQ(Game::userId, "");
+    EXPECT_FALSE(Firebase::isLogined());
+    EXPECT_EQ(local->pendingAnswers(), 0u);
+}
+
+TEST_F(LocalJavaSideTest, ADatabaseBusyForAMomentIsWaitedFor) {
+    signIn();
+    Game::setScore(21, 4, 3, 150);
+    playRanked(10, true);
+    restart();
+    local->update();
+    local->update();
+
+    // Another copy of the game writes for a second while this one signs in.
+    Locker other(writable.file("records.db"));
+    std::thread release([&other] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        other.release();
+    });
+    Game::init();
+    signIn();
+    release.join();
+    EXPECT_EQ(Game::userId, "local-1");
+    EXPECT_EQ(Game::win, 22);
+    EXPECT_EQ(Game::points, 150);
+}
+
+TEST_F(LocalJavaSideTest, ADatabaseStillBusyFailsTheSignInAndNoOtherIdentityAppears) {
+    signIn();
+    Game::setScore(21, 4, 3, 150);
+    playRanked(10, true);
+    {
+        Locker other(writable.file("records.db"));
+        restart(50);
+        LogLines log;
+        local->update();  // the report at start, which no menu hears
+        menu.events.clear();
+        Firebase::menuScene = &menu;
+        Firebase::loginWithGP();
+        local->update();
+        EXPECT_EQ(menu.events, std::vector<std::string>{"authFail 2"});
+        EXPECT_TRUE(log.contains("busy"));
+        EXPECT_FALSE(log.contains("no record database"));
+        EXPECT_EQ(Game::userId, "local-1") << "the stored id stays";
+        EXPECT_EQ(Game::recordState, Game::RecordState::Missing);
+        EXPECT_EQ(engine::UserDefault::getString("userid"), "local-1");
+        playRanked(10, false);  // a game played anyway is not saved under any other id
+    }
+    EXPECT_EQ(RecordStore(writable.file("records.db")).topScores(10)->size(), 1u);
+    Game::init();
+    signIn();
+    EXPECT_EQ(Game::userId, "local-1");
+    EXPECT_EQ(Game::win, 22);
+    EXPECT_EQ(Game::points, 150);
+    EXPECT_EQ(idsMade, 1);
+}
+
+TEST_F(LocalJavaSideTest, WithoutADatabaseTheSignInFailsAndNothingIsSaved) {
     { std::ofstream(writable.file("records.db"), std::ios::binary) << "this is not a database at all"; }
+    engine::UserDefault::setString("userid", "local-1");
     start();
+    local->update();  // the report at start, which no menu hears
     LogLines log;
     signIn();
-    EXPECT_EQ(menu.events, std::vector<std::string>{"gotoGame"});
-    EXPECT_FALSE(Game::userId.empty());
-    EXPECT_EQ(Game::userName, "Rania Haddad");
-    EXPECT_TRUE(log.contains("not a database"));
-
-    const std::string fallbackId = Game::userId;
-    Game::gameMode = 10;
-    Game::winGame();  // not saved, but no crash
+    EXPECT_EQ(menu.events, std::vector<std::string>{"authFail 2"});
+    EXPECT_TRUE(log.contains("no record database"));
+    EXPECT_FALSE(log.contains("busy"));
+    EXPECT_FALSE(Firebase::isLogined());
+    EXPECT_EQ(Game::userId, "");
     Firebase::loadTopScores();
     local->update();
     EXPECT_TRUE(leaderboard.answers.empty());
+    EXPECT_EQ(TempFolder::read(writable.file("records.db")), "this is not a database at all");
+}
 
-    Game::init();
+TEST_F(LocalJavaSideTest, AMissingPlayerRowIsRecreatedWithTheName) {
     signIn();
-    EXPECT_EQ(Game::userId, fallbackId) << "the fallback id is stable too";
+    execute("DELETE FROM players");
+    restart();
+    local->update();
+    local->update();
+    EXPECT_EQ(Game::userId, "local-1");
+    EXPECT_EQ(Game::recordState, Game::RecordState::Arrived);
+    EXPECT_EQ(Game::points, 0);
+
+    execute("DELETE FROM players");
+    playRanked(10, true);
+    const auto rows = RecordStore(writable.file("records.db")).topScores(10);
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ(rows->front().name, "Rania Haddad") << "not a nameless player";
+    EXPECT_EQ(rows->front().points, 10);
+    EXPECT_EQ(idsMade, 1);
+}
+
+TEST_F(LocalJavaSideTest, TheStoredUserIdIsTheProfileWhenTheDatabaseLostIt) {
+    ASSERT_TRUE(RecordStore(writable.file("records.db")).save("local-kept", 21, 4, 3, 150, "2024-04-30"));
+    engine::UserDefault::setString("userid", "local-kept");
+    signIn();
+    EXPECT_EQ(Game::userId, "local-kept");
+    EXPECT_EQ(Game::win, 21);
+    EXPECT_EQ(Game::points, 150);
+    EXPECT_EQ(idsMade, 0);
+}
+
+TEST_F(LocalJavaSideTest, AScoreForAnIdThatIsNotTheProfileIsNotSaved) {
+    signIn();
+    LogLines log;
+    const std::vector<engine::JavaArg> other = {std::string("local-other"), 9, 0, 9, 90};
+    EXPECT_TRUE(local->callStaticVoidMethod(FBManagerClassName, "nativeSaveScore",
+                                            "(Ljava/lang/String;IIII)V", other));
+    EXPECT_TRUE(log.contains("not the local profile"));
+    EXPECT_FALSE(RecordStore(writable.file("records.db")).load("local-other").has_value());
+}
+
+TEST_F(LocalJavaSideTest, ADatabaseOfThePreviousVersionKeepsItsPlayerSignedIn) {
+    execute(
+        "CREATE TABLE players(id TEXT PRIMARY KEY NOT NULL, name TEXT NOT NULL DEFAULT '',"
+        " win INTEGER NOT NULL DEFAULT 0, lose INTEGER NOT NULL DEFAULT 0,"
+        " streak INTEGER NOT NULL DEFAULT 0, points INTEGER NOT NULL DEFAULT 0,"
+        " last_seen TEXT NOT NULL DEFAULT '');"
+        "CREATE TABLE local_profile(slot INTEGER PRIMARY KEY CHECK (slot = 0), id TEXT NOT NULL);"
+        "INSERT INTO players VALUES ('local-old', 'Rania Haddad', 21, 4, 3, 150, '2024-04-30');"
+        "INSERT INTO local_profile VALUES (0, 'local-old');");
+    engine::UserDefault::setBool("isLogined", true);
+    engine::UserDefault::setString("userid", "local-old");
+    restart();
+    local->update();
+    local->update();
+    EXPECT_EQ(Game::userId, "local-old");
+    EXPECT_EQ(Game::win, 21);
+    EXPECT_EQ(Game::points, 150);
+    EXPECT_EQ(Game::recordState, Game::RecordState::Arrived);
 }
 
 TEST_F(LocalJavaSideTest, AdsRecordingAndSignOutAreLogged) {
@@ -158,6 +348,7 @@ TEST_F(LocalJavaSideTest, OnlyTheKnownMethodsAreFound) {
         {"velmora/AppActivity", "nativeShowAds", "()V"},
         {"velmora/Other", "nativeLoginGoogle", "()V"},
     };
+    local->update();  // the report at start
     for (const auto& c : unknown) {
         SCOPED_TRACE(std::string(c.classPath) + "." + c.method + c.signature);
         EXPECT_FALSE(local->callStaticVoidMethod(c.classPath, c.method, c.signature, {}));

@@ -30,12 +30,12 @@ class RecordStoreTest : public testing::Test {
 TEST_F(RecordStoreTest, TheLocalProfileIsCreatedOnceAndKeptAcrossRestarts) {
     {
         RecordStore store(databasePath());
-        const auto profile = store.localProfile("Rania Haddad", ids("local-1"), "2024-05-01");
+        const auto profile = store.signInLocalProfile("Rania Haddad", ids("local-1"), "2024-05-01");
         ASSERT_TRUE(profile.has_value());
         EXPECT_EQ(*profile, (PlayerRecord{"local-1", "Rania Haddad", 0, 0, 0, 0, "2024-05-01"}));
     }
     RecordStore restarted(databasePath());
-    const auto again = restarted.localProfile("Someone Else", ids("local-2"), "2024-06-01");
+    const auto again = restarted.signInLocalProfile("Someone Else", ids("local-2"), "2024-06-01");
     ASSERT_TRUE(again.has_value());
     EXPECT_EQ(again->id, "local-1");
     EXPECT_EQ(again->name, "Rania Haddad");
@@ -44,7 +44,7 @@ TEST_F(RecordStoreTest, TheLocalProfileIsCreatedOnceAndKeptAcrossRestarts) {
 TEST_F(RecordStoreTest, ASavedRecordSurvivesARestart) {
     {
         RecordStore store(databasePath());
-        ASSERT_TRUE(store.localProfile("Omar", ids("local-9"), "2024-05-01"));
+        ASSERT_TRUE(store.signInLocalProfile("Omar", ids("local-9"), "2024-05-01"));
         ASSERT_TRUE(store.save("local-9", 12, 7, 3, 240, "2024-05-02"));
         ASSERT_TRUE(store.save("local-9", 13, 7, 4, 250, "2024-05-03"));
     }
@@ -83,17 +83,19 @@ TEST_F(RecordStoreTest, AGarbageFileIsReportedAndNothingCrashes) {
     std::ofstream(databasePath(), std::ios::binary) << std::string(4096, '\x5a');
     RecordStore store(databasePath());
     LogLines log;
-    EXPECT_FALSE(store.localProfile("Omar", ids("local-1"), "2024-05-01").has_value());
+    EXPECT_FALSE(store.signInLocalProfile("Omar", ids("local-1"), "2024-05-01").has_value());
     EXPECT_FALSE(store.save("local-1", 1, 1, 1, 1, "2024-05-01"));
     EXPECT_FALSE(store.load("local-1").has_value());
     EXPECT_FALSE(store.topScores(10).has_value());
     EXPECT_GE(log.count("RecordStore:"), 4);
     EXPECT_TRUE(log.contains("not a database"));
+    EXPECT_EQ(store.lastFailure(), RecordStore::Failure::Unavailable);
 }
 
-TEST_F(RecordStoreTest, ALockedDatabaseFailsTheSaveAndTheNextSaveSucceeds) {
-    RecordStore store(databasePath());
+TEST_F(RecordStoreTest, ALockedDatabaseFailsTheSaveAsBusyAndTheNextSaveSucceeds) {
+    RecordStore store(databasePath(), 50);
     ASSERT_TRUE(store.save("local-1", 1, 0, 1, 10, "2024-05-01"));
+    EXPECT_EQ(store.lastFailure(), RecordStore::Failure::None);
 
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
@@ -102,12 +104,28 @@ TEST_F(RecordStoreTest, ALockedDatabaseFailsTheSaveAndTheNextSaveSucceeds) {
         LogLines log;
         EXPECT_FALSE(store.save("local-1", 2, 0, 2, 20, "2024-05-02"));
         EXPECT_TRUE(log.contains("locked"));
+        EXPECT_TRUE(log.contains("busy"));
+        EXPECT_EQ(store.lastFailure(), RecordStore::Failure::Busy);
     }
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_TRUE(store.save("local-1", 3, 0, 3, 30, "2024-05-03"));
     EXPECT_EQ(store.load("local-1")->points, 30);
+    EXPECT_EQ(store.lastFailure(), RecordStore::Failure::None);
+}
+
+TEST_F(RecordStoreTest, TheProfileRemembersWhetherItIsSignedIn) {
+    RecordStore store(databasePath());
+    EXPECT_EQ(store.isSignedIn(), false) << "no profile yet";
+    ASSERT_TRUE(store.signInLocalProfile("Omar", ids("local-1"), "2024-05-01"));
+    EXPECT_EQ(store.isSignedIn(), true);
+    EXPECT_EQ(store.localProfileId(), "local-1");
+    ASSERT_TRUE(store.setSignedIn(false));
+    EXPECT_EQ(RecordStore(databasePath()).isSignedIn(), false);
+    ASSERT_TRUE(store.signInLocalProfile("Someone Else", ids("local-2"), "2024-06-01"));
+    EXPECT_EQ(RecordStore(databasePath()).isSignedIn(), true);
+    EXPECT_EQ(store.localProfileId(), "local-1");
 }
 
 }  // namespace

@@ -74,6 +74,7 @@ class RecordingMenu : public MenuSceneListener {
     void showProgress(bool visible) override { events.push_back(visible ? "progress on" : "progress off"); }
     void gotoGame() override { events.push_back("gotoGame"); }
     void showAuthFailPopup(int code) override { events.push_back("authFail " + std::to_string(code)); }
+    void onUserRecord() override { events.push_back("record"); }
     std::vector<std::string> events;
 };
 

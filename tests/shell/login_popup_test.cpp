@@ -7,6 +7,7 @@
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/sprite.h"
+#include "engine/platform/user_default.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "shell/auth_fail_popup.h"
@@ -18,6 +19,10 @@ namespace shell_test {
 namespace {
 
 class LoginFlowTest : public ShellTest {
+  public:
+    using ShellTest::director;
+    using ShellTest::step;
+
   protected:
     // The menu with the sign-in dialog open after a press of the public button while signed out.
     LoginPopup* pressPublicSignedOut() {
@@ -134,18 +139,87 @@ TEST_F(LoginFlowTest, AFailedSignInCanBeRetriedAndThenPlayedOffline) {
     EXPECT_EQ(table->getMode(), 0);
 }
 
-TEST_F(LoginFlowTest, ASuccessfulAnswerStartsTheChosenRankedGame) {
-    Game::points = 0;
+TEST_F(LoginFlowTest, TheGameASignInStartsWaitsForTheRecordAndTakesItsStakeFromIt) {
     LoginPopup* popup = pressPublicSignedOut();
     ASSERT_NE(popup, nullptr);
     tap(popup->getGoogleItem());
     Firebase::onLogin("local-1", "Nour", nullptr);
+    step(30);
+    EXPECT_FALSE(director().isSceneChangePending()) << "the game started before the record arrived";
+    EXPECT_NE(menu_->getChildByTag(MenuScene::kIndicatorTag), nullptr);
+    EXPECT_FALSE(menu_->isEnabled());
+    EXPECT_TRUE(log_.contains("waits for the player's record"));
+
     Firebase::onUserData(4, 2, 1, 55, "2024-05-01");
-    EXPECT_TRUE(Firebase::isLogined());
     auto* table = stepUntilShown<GameScene>(60);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->getMode(), 10);
+    EXPECT_EQ(Game::points, 45) << "the stake comes from the stored points";
+    EXPECT_EQ(Game::win, 4);
     EXPECT_EQ(Firebase::menuScene, nullptr) << "the menu left and unregistered";
+}
+
+TEST_F(LoginFlowTest, ARankedPressBeforeTheLaunchRecordArrivesWaitsForIt) {
+    engine::UserDefault::setBool("isLogined", true);
+    engine::UserDefault::setString("userid", "local-1");
+    Game::initGame();
+    menu_ = show(MenuScene::create());
+    tap(menu_->getGameButton(MenuScene::kPublicTag));
+    step(30);
+    EXPECT_FALSE(director().isSceneChangePending());
+    EXPECT_EQ(menu_->getChildByTag(MenuScene::kLoginPopupTag), nullptr) << "already signed in";
+    EXPECT_NE(menu_->getChildByTag(MenuScene::kIndicatorTag), nullptr);
+
+    // What the Java side sends at start: the sign-in answer, then the record.
+    Firebase::onLogin("local-1", "Nour", nullptr);
+    step(5);
+    EXPECT_FALSE(director().isSceneChangePending());
+    Firebase::onUserData(21, 4, 3, 150, "2024-05-01");
+    auto* table = stepUntilShown<GameScene>(60);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getMode(), 10);
+    EXPECT_EQ(Game::points, 140);
+}
+
+TEST_F(LoginFlowTest, AWaitThatEndsWithoutTheRecordStartsNoGameAndTheNextPressSignsInAgain) {
+    const struct {
+        const char* what;
+        void (*end)(LoginFlowTest&);
+        bool notice;
+    } cases[] = {
+        {"the Java side cannot send it", [](LoginFlowTest&) { Firebase::onLoginFailed(0); }, true},
+        {"it never comes",
+         [](LoginFlowTest& test) {
+             test.director().setFixedTimeStep(0.1);  // the longest frame the director takes
+             test.step(static_cast<int>(MenuScene::kRecordWaitSeconds * 10) + 5);
+             test.director().setFixedTimeStep(1.0 / 60.0);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game::init();
+        LoginPopup* popup = pressPublicSignedOut();
+        ASSERT_NE(popup, nullptr);
+        tap(popup->getGoogleItem());
+        Firebase::onLogin("local-1", "Nour", nullptr);
+        step();
+        log_.clear();
+        c.end(*this);
+        step();
+        EXPECT_FALSE(director().isSceneChangePending());
+        EXPECT_EQ(menu_->getChildByTag(MenuScene::kIndicatorTag), nullptr);
+        EXPECT_EQ(findChild<AuthFailPopup>(menu_) != nullptr, c.notice);
+        if (!c.notice) {
+            EXPECT_TRUE(log_.contains("did not arrive"));
+            EXPECT_TRUE(menu_->isEnabled());
+            tap(menu_->getGameButton(MenuScene::kPublicTag));
+            EXPECT_NE(menu_->getChildByTag(MenuScene::kLoginPopupTag), nullptr) << "sign in again";
+        }
+        Firebase::onUserData(4, 2, 1, 55, "2024-05-01");  // too late: it starts nothing by itself
+        step(40);
+        EXPECT_FALSE(director().isSceneChangePending());
+    }
 }
 
 TEST_F(LoginFlowTest, CloseItemGivesTheMenuBackWithoutSigningIn) {

@@ -135,6 +135,7 @@ void ShellTest::signIn(int points) {
     Game::userId = "local-test";
     Game::userName = "Test Player";
     Game::points = points;
+    Game::recordState = Game::RecordState::Arrived;
 }
 
 }  // namespace shell_test

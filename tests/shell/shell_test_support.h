@@ -132,6 +132,7 @@ class ShellTest : public ::testing::Test {
     }
 
     void setLanguage(int id);
+    // Signed in, with a record of these points that has arrived.
     void signIn(int points);
 
     TempFolder folder_;

@@ -8,6 +8,24 @@ import java.util.List;
  * method the library calls records its name and arguments, and the four native callbacks are the
  * library's own exported functions. Loading the class loads the library named by the system
  * property "trix.library", the way the app does at start-up.
+ *
+ * <p>What the app's Java side must send, on the main thread:
+ *
+ * <ul>
+ *   <li>At start, when a user is still signed in: {@code nativeLoginCallback(id, name, photoUrl)},
+ *       then {@code nativeSetDataCallback(win, lose, streak, points, lastSeen)} with that user's
+ *       stored record (zeros for a player who has none yet), in that order; {@code
+ *       nativeFailCallback(code)} in place of the record when it cannot be read. Nothing when nobody
+ *       is signed in. See {@link #reportSignedInUser}.
+ *   <li>After {@code nativeLoginFacebook()} or {@code nativeLoginGoogle()}: the same two answers, or
+ *       {@code nativeFailCallback(code)} when the sign-in fails.
+ * </ul>
+ *
+ * <p>Until the record has arrived the library starts no ranked game: the game takes its stake from
+ * the stored points and its result replaces the stored record, so it must build on that record. A
+ * user id must be non-empty and well-formed UTF-16 (no unpaired surrogate), without control
+ * characters, and short (up to 200 letters, digits, '-' or '_'; each other character counts as its
+ * UTF-8 bytes times three); any other id is refused like a failed sign-in.
  */
 public final class FirebaseManager {
     private static final List<String> calls = new ArrayList<>();
@@ -55,6 +73,13 @@ public final class FirebaseManager {
     public static native void nativeFailCallback(int code);
 
     public static native void nativeTopScoresCallback(List<?> list);
+
+    /** What the app's Java side sends at start for a user still signed in: the sign-in, then the record. */
+    public static void reportSignedInUser(
+            String id, String name, String photoUrl, int win, int lose, int streak, int points, String lastSeen) {
+        nativeLoginCallback(id, name, photoUrl);
+        nativeSetDataCallback(win, lose, streak, points, lastSeen);
+    }
 
     /** Sends a leaderboard answer from Java, through a list class other than ArrayList. */
     public static void sendTopScores(velmora.Game[] rows) {
