@@ -34,6 +34,7 @@ void signInWith(int points) {
     Game::userName = "Nour Haddad";
     Game::lastSeen = "2024-05-01";
     Game::setScore(31, 12, 4, points);
+    Game::recordState = Game::RecordState::Arrived;
 }
 
 MenuScene* showMenu(ShotStage& stage) {
