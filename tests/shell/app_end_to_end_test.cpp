@@ -1,13 +1,15 @@
 // The whole app as a user meets it: launched through GameApp with the desktop's local Java side,
 // driven only by taps. Splash, main menu, a training game of one contract played to its end-of-game
 // popup, back to the menu; then a public game after signing in through the sign-in dialog, whose
-// result lands in the local record store and shows on the profile and in the top ten. In English and
-// in Arabic.
+// result lands in the local record store and shows on the profile and in the top ten. And a player
+// who wins a public game, quits and starts the game again finds the record on the profile and
+// builds the next game on it. In English and in Arabic.
 
 #include <memory>
 
 #include "desktop/local_java_side.h"
 #include "desktop/record_store.h"
+#include "engine/base/ref.h"
 #include "engine/gfx/button.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
@@ -16,7 +18,10 @@
 #include "engine/platform/file_utils.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/user_default.h"
+#include "flow/computer_user.h"
+#include "flow/game_controller.h"
 #include "model/card_deck.h"
+#include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "shell/command_line.h"
@@ -54,13 +59,23 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
   protected:
     void SetUp() override {
         ShellTest::SetUp();
-        // The app opens its own window, as the program does: a small one keeps software drawing cheap,
-        // and frames of 0.1 s keep a whole game to a few thousand frames.
-        director().shutdown();
         engine::UserDefault::setInt("Language", GetParam());
-        CommandLine::installSeededClock(1700000000);
+        launch(kSeed);
+    }
+    void TearDown() override {
+        quit();
+        CardDeck::setClock({});
+        ShellTest::TearDown();
+    }
+
+    // What starting the program does: the local Java side first, then the app, which opens its own
+    // window as the program does (a small one keeps software drawing cheap; frames of 0.1 s keep a
+    // whole game to a few thousand frames).
+    void launch(std::time_t seed) {
+        director().shutdown();
+        CommandLine::installSeededClock(seed);
         LocalJavaSide::Options options;
-        options.databasePath = engine::FileUtils::getWritablePath() + "records.db";
+        options.databasePath = databasePath();
         options.userName = "Layla";
         options.today = [] { return std::string("2024-05-01"); };
         options.newId = [] { return std::string("local-e2e"); };
@@ -73,14 +88,26 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
         director().addFrameHook([this] { javaSide_->update(); });
         director().setFixedTimeStep(0.1);
     }
-    void TearDown() override {
+    // What quitting the program does: everything goes but the files, and the library's state is
+    // what a new process starts with.
+    void quit() {
         director().shutdown();
         app_.reset();
         engine::JavaBridge::setJavaSide(nullptr);
         javaSide_.reset();
-        CardDeck::setClock({});
-        ShellTest::TearDown();
+        engine::AutoreleasePool::drain();
+        Game::init();
+        AppService::partner = false;
+        AppService::complex = false;
+        AppService::mode = 0;
+        AppService::speedMode = 0;
+        Firebase::menuScene = nullptr;
+        Firebase::gameScene = nullptr;
+        Firebase::leaderboardScene = nullptr;
+        engine::UserDefault::reload();
     }
+    static std::string databasePath() { return engine::FileUtils::getWritablePath() + "records.db"; }
+    static constexpr std::time_t kSeed = 1700000000;
 
     // Plays the running table to its end-of-game popup with taps on what a user would tap.
     ResultPopup* playToTheEnd(int maxFrames) {
@@ -92,7 +119,7 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
             }
             if (auto* popup = findChild<ResultPopup>(table)) return popup;
             if (auto* bid = findChild<BidScene>(table)) {
-                if (engine::MenuItem* item = firstActiveItem(bid)) tap(item);
+                if (engine::MenuItem* item = bidItem(table, bid)) tap(item);
                 ++bids_;
             } else if (auto* doubling = findChild<DuplicateScene>(table)) {
                 // Close: no doubling this time.
@@ -117,15 +144,44 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
         }
         return nullptr;
     }
-    static CardSprite* playableCard(const GameScene* table) {
+    // The contract to tap: the first one offered, or, when thinking for the user, the computer's.
+    engine::MenuItem* bidItem(GameScene* table, const BidScene* bid) const {
+        engine::MenuItem* first = firstActiveItem(bid);
+        if (!thinkForTheUser_ || !table->getController() || !first) return first;
+        std::vector<engine::MenuItem*> items;
+        collectChildren(bid, items);
+        int offered = 0;
+        for (engine::MenuItem* item : items) {
+            if (item->isVisible() && item->isEnabled())
+                offered |= 1 << (item->getTag() - BidScene::kButtonTagOffset - BidScene::kKingTag);
+        }
+        const BidType chosen = ComputerUser::chooseBid(*table->getController(), offered);
+        for (engine::MenuItem* item : items) {
+            if (item->isVisible() && item->isEnabled() &&
+                (1 << (item->getTag() - BidScene::kButtonTagOffset - BidScene::kKingTag)) == chosen)
+                return item;
+        }
+        return first;
+    }
+
+    // The card to tap: the first one the user may play, or, when thinking for the user, the one the
+    // computer would play from the user's seat (asked once per turn, as the computer seats are).
+    CardSprite* playableCard(GameScene* table) const {
         if (!table->isEnabled()) return nullptr;
+        std::vector<CardSprite*> playable;
         for (const auto& card : table->getCardViews()) {
             if (card->getOwner() == table->getSeat(0) && card->isTapEnabled() && card->isTouchOn() &&
                 card->isFaceUp() && !card->isDimmed()) {
-                return card.get();
+                playable.push_back(card.get());
             }
         }
-        return nullptr;
+        if (playable.empty()) return nullptr;
+        if (!thinkForTheUser_ || !table->getController()) return playable.front();
+        const Card chosen = ComputerUser::chooseCard(*table->getController());
+        for (CardSprite* card : playable) {
+            if (card->getSuit() == chosen.suit && card->getValue() == chosen.value) return card;
+        }
+        return playable.front();
     }
 
     std::unique_ptr<LocalJavaSide> javaSide_;
@@ -133,6 +189,7 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
     int bids_ = 0;
     int sheets_ = 0;
     int cardsPlayed_ = 0;
+    bool thinkForTheUser_ = false;
 };
 
 TEST_P(AppEndToEndTest, TrainingThenAPublicGameAfterSigningIn) {
@@ -204,6 +261,77 @@ TEST_P(AppEndToEndTest, TrainingThenAPublicGameAfterSigningIn) {
     ASSERT_FALSE(board->getRows().empty());
     EXPECT_EQ(board->getRows().front().name, "Layla");
     EXPECT_EQ(board->getRows().front().points, std::to_string(saved->points));
+}
+
+TEST_P(AppEndToEndTest, ARecordWonBeforeARestartIsShownAndTheNextGameBuildsOnIt) {
+    // A player with a record of 21 wins and 150 points, signed out.
+    {
+        RecordStore store(databasePath());
+        ASSERT_TRUE(store.signInLocalProfile(
+            "Layla", [] { return std::string("local-e2e"); }, "2024-04-30"));
+        ASSERT_TRUE(store.save("local-e2e", 21, 4, 3, 150, "2024-04-30"));
+        ASSERT_TRUE(store.setSignedIn(false));
+    }
+    thinkForTheUser_ = true;                     // a player good enough to win
+    CommandLine::installSeededClock(kSeed + 1);  // whose first public game, as partners, is a win
+    MenuScene* menu = stepUntilShown<MenuScene>(60);
+    ASSERT_NE(menu, nullptr);
+
+    // Partners, so the first game can be won with the seat across.
+    for (int i = 0; i < 4 && !(AppService::isPartner() && !AppService::isComplex()); ++i) {
+        tap(menu->getItemMenu(MenuScene::kModeTag)->getChildren().front());
+    }
+    ASSERT_TRUE(AppService::isPartner() && !AppService::isComplex());
+
+    // Signs in through the dialog; the game waits for the record and stakes 10 of its 150 points.
+    tap(menu->getGameButton(MenuScene::kPublicTag));
+    auto* login = menu->getChildByTag<LoginPopup>(MenuScene::kLoginPopupTag);
+    ASSERT_NE(login, nullptr);
+    tap(login->getFacebookItem());
+    GameScene* table = stepUntilShown<GameScene>(20);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getMode(), 10);
+    EXPECT_EQ(Game::points, 140);
+    ResultPopup* popup = playToTheEnd(60000);
+    ASSERT_NE(popup, nullptr) << "the first public game did not end";
+    ASSERT_EQ(Game::win, 22) << "this seed's first public game is a win";
+    EXPECT_EQ(Game::points, 150) << "a win gives the stake back";
+
+    quit();
+    launch(kSeed + 1000);
+    menu = stepUntilShown<MenuScene>(60);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->getGameButton(MenuScene::kExpertTag)->isEnabled()) << "150 points open expert games";
+
+    // The profile shows the record kept across the restart.
+    tap(menu->getItemMenu(MenuScene::kUserTag)->getChildren().front());
+    UserScene* profile = stepUntilShown<UserScene>(20);
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kNameTag)->getString(), "Layla");
+    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kWinTag)->getString(), "22");
+    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kLoseTag)->getString(), "4");
+    EXPECT_NE(profile->getChildByTag<engine::Label>(UserScene::kPointsTag)->getString().find("0150"),
+              std::string::npos);
+    pressBack();
+    menu = stepUntilShown<MenuScene>(20);
+    ASSERT_NE(menu, nullptr);
+
+    // The next public game starts at once, stakes 10 of the 150 stored points and adds to the record.
+    tap(menu->getGameButton(MenuScene::kPublicTag));
+    EXPECT_EQ(menu->getChildByTag(MenuScene::kLoginPopupTag), nullptr) << "still signed in";
+    table = stepUntilShown<GameScene>(20);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Game::points, 140);
+    popup = playToTheEnd(60000);
+    ASSERT_NE(popup, nullptr) << "the second public game did not end";
+    const bool won = Game::win == 23;
+    EXPECT_EQ(Game::win + Game::lose, 22 + 4 + 1);
+    EXPECT_EQ(Game::points, won ? 150 : 130);
+    const std::optional<PlayerRecord> saved = RecordStore(databasePath()).load("local-e2e");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->win, Game::win);
+    EXPECT_EQ(saved->lose, Game::lose);
+    EXPECT_EQ(saved->points, Game::points);
 }
 
 std::string languageName(const ::testing::TestParamInfo<int>& language) {
