@@ -93,6 +93,8 @@ class GameController : public engine::Ref {
     [[nodiscard]] bool isPartnerMode() const { return partnerMode; }
     [[nodiscard]] bool isComplexMode() const { return complexMode; }
     [[nodiscard]] bool areTwosShown() const { return twosShown; }
+    // The user's card is asked for (the screen has enabled the cards the user may play).
+    [[nodiscard]] bool awaitsUserCard() const { return awaiting == Awaiting::UserCard; }
     [[nodiscard]] Player* getPlayer(int seat) const;
     [[nodiscard]] Level* getLevel() const { return level.get(); }
     [[nodiscard]] Table* getTable() const { return table.get(); }

@@ -7,6 +7,7 @@
 #include "engine/gfx/menu_item_toggle.h"
 #include "engine/platform/user_default.h"
 #include "services/app_service.h"
+#include "services/computer_level_setting.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"
 #include "shell/text_font.h"
@@ -27,32 +28,41 @@ bool SettingsPopup::init() {
     const float left = panelLeft();
     const float cy = centre_.y;
 
-    addRowLabel("music", cy + 120);
-    soundSwitch_ = addSwitch(cy + 120, kSoundMenuTag, &SettingsPopup::menuSoundCallback);
+    addRowLabel("music", cy + 145);
+    soundSwitch_ = addSwitch(cy + 145, kSoundMenuTag, &SettingsPopup::menuSoundCallback);
     if (soundSwitch_) soundSwitch_->setSelectedIndex(AppService::isMuteVolume() ? 1 : 0);
 
-    addRowLabel("notifications", cy + 20);
-    notifySwitch_ = addSwitch(cy + 20, kNotifyMenuTag, &SettingsPopup::menuNotifyCallback);
+    addRowLabel("notifications", cy + 60);
+    notifySwitch_ = addSwitch(cy + 60, kNotifyMenuTag, &SettingsPopup::menuNotifyCallback);
     if (notifySwitch_)
         notifySwitch_->setSelectedIndex(engine::UserDefault::getBool(kNotificationKey) ? 0 : 1);
 
-    addRowLabel("language", cy - 90);
+    addRowLabel("language", cy - 20);
     if (auto* language = engine::Button::create("Buttons/btn_lang_big.png", "Buttons/btn_lang_big.png")) {
         language->setTitle(LanguageManager::getLanguageName(), getFont(0), 45, kGrey);
-        language->setPosition(left + 2 * pw / 3, cy - 100);
+        language->setPosition(left + 2 * pw / 3, cy - 30);
         language->addClickEventListener([this](engine::Ref* sender) { menuLanguageCallback(sender); });
         addChild(language, 7, kLanguageTag);
     }
 
+    // A longer caption than the others: a smaller size keeps it clear of its button.
+    addRowLabel("computer_players", cy - 115, 36);
+    if (auto* level = engine::Button::create("Buttons/btn_lang_big.png", "Buttons/btn_lang_big.png")) {
+        level->setTitle(ComputerLevelSetting::levelName(), getFont(0), 45, kGrey);
+        level->setPosition(left + 2 * pw / 3, cy - 125);
+        level->addClickEventListener([this](engine::Ref* sender) { menuLevelCallback(sender); });
+        addChild(level, 7, kLevelTag);
+    }
+
     logout_ = createRedButton("r_log_out");
     if (logout_) {
-        logout_->setPosition(left + pw / 3 - 20, cy - 220);
+        logout_->setPosition(left + pw / 3 - 20, cy - 235);
         logout_->addClickEventListener([this](engine::Ref* sender) { menuLogoutCallback(sender); });
         addChild(logout_, 7);
     }
     help_ = createRedButton("r_help");
     if (help_) {
-        help_->setPosition(left + 2 * pw / 3 + 20, cy - 220);
+        help_->setPosition(left + 2 * pw / 3 + 20, cy - 235);
         help_->addClickEventListener([this](engine::Ref* sender) { menuHelpCallback(sender); });
         addChild(help_, 8);
     }
@@ -65,8 +75,8 @@ bool SettingsPopup::init() {
     return true;
 }
 
-void SettingsPopup::addRowLabel(const char* key, float y) {
-    if (auto* label = createLabel(getString4Key(key), 0, 45, kBlue)) {
+void SettingsPopup::addRowLabel(const char* key, float y, float size) {
+    if (auto* label = createLabel(getString4Key(key), 0, size, kBlue)) {
         label->setPosition(panelLeft() + panelSize().width / 3, y);
         addChild(label, 3);
     }
@@ -89,6 +99,10 @@ engine::Button* SettingsPopup::getLanguageButton() const {
     return getChildByTag<engine::Button>(kLanguageTag);
 }
 
+engine::Button* SettingsPopup::getLevelButton() const {
+    return getChildByTag<engine::Button>(kLevelTag);
+}
+
 void SettingsPopup::menuSoundCallback(engine::Ref*) {
     playEffect("sounds/check.mp3");
     if (!soundSwitch_) return;
@@ -108,6 +122,13 @@ void SettingsPopup::menuLanguageCallback(engine::Ref*) {
     // The name comes in the new language, so it takes that language's font too.
     if (auto* language = getLanguageButton())
         language->setTitle(LanguageManager::getLanguageName(), getFont(0), 45, kGrey);
+}
+
+void SettingsPopup::menuLevelCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    ComputerLevelSetting::setNextLevel();
+    if (auto* level = getLevelButton())
+        level->setTitle(ComputerLevelSetting::levelName(), getFont(0), 45, kGrey);
 }
 
 void SettingsPopup::menuLogoutCallback(engine::Ref*) {

@@ -1,6 +1,7 @@
 #pragma once
-// The main menu's settings: sound and notification switches, the language button, sign-out and the
-// way to the help page. Changes are stored at once; there is no cancel.
+// The main menu's settings: sound and notification switches, the language button, the level of the
+// computer players, sign-out and the way to the help page. Changes are stored at once; there is no
+// cancel.
 
 #include "shell/menu_dialog.h"
 
@@ -13,6 +14,7 @@ class SettingsPopup : public MenuDialog {
     static constexpr int kSoundMenuTag = 11;
     static constexpr int kNotifyMenuTag = 12;
     static constexpr int kLanguageTag = 14;
+    static constexpr int kLevelTag = 15;
 
     static SettingsPopup* create();
     bool init() override;
@@ -20,18 +22,20 @@ class SettingsPopup : public MenuDialog {
     void menuSoundCallback(engine::Ref* sender);
     void menuNotifyCallback(engine::Ref* sender);
     void menuLanguageCallback(engine::Ref* sender);
+    void menuLevelCallback(engine::Ref* sender);
     void menuLogoutCallback(engine::Ref* sender);
     void menuHelpCallback(engine::Ref* sender);
 
     [[nodiscard]] engine::MenuItemToggle* getSoundSwitch() const { return soundSwitch_; }
     [[nodiscard]] engine::MenuItemToggle* getNotifySwitch() const { return notifySwitch_; }
     [[nodiscard]] engine::Button* getLanguageButton() const;
+    [[nodiscard]] engine::Button* getLevelButton() const;
     [[nodiscard]] engine::Button* getLogoutButton() const { return logout_; }
     [[nodiscard]] engine::Button* getHelpButton() const { return help_; }
 
   private:
     engine::MenuItemToggle* addSwitch(float y, int tag, void (SettingsPopup::*handler)(engine::Ref*));
-    void addRowLabel(const char* key, float y);
+    void addRowLabel(const char* key, float y, float size = 45);
 
     engine::MenuItemToggle* soundSwitch_ = nullptr;  // borrowed
     engine::MenuItemToggle* notifySwitch_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ai/strong/hint_reason.h"
 #include "engine/base/log.h"
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/delay_time.h"
@@ -18,10 +19,13 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/touch_listener.h"
 #include "engine/gfx/transition_fade.h"
+#include "flow/background_thinker.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
+#include "model/player.h"
 #include "services/app_game_services.h"
 #include "services/app_service.h"
+#include "services/computer_level_setting.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
@@ -80,9 +84,17 @@ GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::
     if (!gameController) return;
     gameController->setServices(&AppGameServices::instance());
     gameController->setPlayMode(AppService::isPartner(), AppService::isComplex());
+    // The strong seats think on a worker thread: the tick only picks their answers up.
+    const LevelKind level = ComputerLevelSetting::levelForGame(mode);
+    for (int seat = 1; seat < kSeatCount; ++seat) gameController->setSeatLevel(seat, level);
+    if (level == LevelKind::Strong) {
+        strongThinker = std::make_unique<BackgroundThinker>();
+        gameController->setThinker(strongThinker.get());
+    }
 }
 
 GameScene::~GameScene() {
+    if (gameController) gameController->setThinker(nullptr);
     if (gameController) gameController->setScreen(nullptr);
     if (Firebase::gameScene == this) Firebase::gameScene = nullptr;
 }
@@ -98,6 +110,7 @@ bool GameScene::init() {
     engine::KeyListener keys;
     keys.onKeyReleased = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Back) onBack();
+        if (key == engine::KeyCode::H) menuHintCallback(nullptr);
     };
     addKeyListener(keys);
 
@@ -176,6 +189,70 @@ void GameScene::buildButtons() {
         menu->setPosition(0, 0);
         addChild(menu, 2200, kHomeMenuTag);
     }
+    if (!ComputerLevelSetting::hintsAllowed(gameMode)) return;
+    auto* hint = engine::MenuItemImage::create("Buttons/help.png", "Buttons/help_s.png",
+                                               [this](engine::Ref* sender) { menuHintCallback(sender); });
+    if (hint) {
+        // Above the home button, in the same column.
+        if (buttonWidth == 0) buttonWidth = hint->getContentSize().width;
+        hint->setPosition(right - buttonWidth / 2, screenCentre.y + hint->getContentSize().height + 10);
+        auto* menu = engine::Menu::create(hint);
+        menu->setPosition(0, 0);
+        addChild(menu, 2200, kHintMenuTag);
+    }
+}
+
+// --- hints ----------------------------------------------------------------------------------------
+
+void GameScene::menuHintCallback(engine::Ref* /*sender*/) {
+    if (!ComputerLevelSetting::hintsAllowed(gameMode) || !gameController || !gameController->awaitsUserCard())
+        return;
+    playEffect("sounds/button.mp3");
+    if (!hintThinker) hintThinker = std::make_unique<BackgroundThinker>();
+    hintAsked = true;
+    schedule(&GameScene::onHintFrame, 0.0f);
+}
+
+void GameScene::onHintFrame(float /*dt*/) {
+    if (!hintAsked || !gameController->awaitsUserCard()) {
+        clearHint();
+        return;
+    }
+    const DealKnowledge knowledge = gameController->knowledgeFor(0, DecisionKind::Card);
+    const std::optional<StrongChoice> choice = hintThinker->choiceFor(knowledge);
+    if (!choice) return;
+    hintAsked = false;
+    unschedule(&GameScene::onHintFrame);
+    PlayerObject* user = seats[0];
+    const Card card{get_suit(choice->choice / 13), choice->choice % 13 + 2};
+    const int slot =
+        user && choice->choice >= 0 ? gameController->getPlayer(0)->hand->getCardIndex(card) : -1;
+    CardSprite* view = slot >= 0 ? user->getHandCard(slot) : nullptr;
+    if (!view) return;
+    hintedSlot = slot;
+    // A gold bar along the top of the card, carried with it.
+    const engine::Size size = view->getContentSize();
+    if (auto* mark = engine::LayerColor::create(engine::Color4B(240, 190, 40, 255), size.width, 12)) {
+        mark->setPosition(0, size.height - 12);
+        view->addChild(mark, 10, kHintMarkTag);
+    }
+    const char* reason = hintReasonKey(knowledge, *choice);
+    if (auto* label = engine::Label::createWithTTF(reason ? getString4Key(reason) : getString4Key("hint"),
+                                                   getFont(0), 30)) {
+        label->setTextColor(engine::Color4B(255, 235, 150, 255));
+        label->setPosition(screenCentre.x, visibleOrigin.y + 250);
+        addChild(label, 1900, kHintLabelTag);
+    }
+}
+
+void GameScene::clearHint() {
+    hintAsked = false;
+    unschedule(&GameScene::onHintFrame);
+    if (hintedSlot >= 0 && seats[0]) {
+        if (CardSprite* view = seats[0]->getHandCard(hintedSlot)) view->removeChildByTag(kHintMarkTag);
+    }
+    hintedSlot = -1;
+    if (auto* label = getChildByTag(kHintLabelTag)) label->removeFromParent();
 }
 
 void GameScene::addLastRoundHeader(float fontSize) {
@@ -391,6 +468,7 @@ void GameScene::onPlayTurn(int seat, bool pass) {
 }
 
 void GameScene::onTouchEnable(bool enable) {
+    if (!enable) clearHint();  // the user's card is taken: its hint goes with it
     if (seats[0]) seats[0]->setEnableTouchCards(kAllSuitsMask, enable ? 1 : 0);
 }
 

@@ -13,6 +13,7 @@
 //       engine::TransitionFade::create(0.5f, GameScene::createScene(Game::gameMode)));
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "table/seat_host.h"
 #include "table/table_screen.h"
 
+class BackgroundThinker;
 class CardSprite;
 class ClosePopup;
 class GameController;
@@ -50,6 +52,9 @@ class GameScene : public engine::Layer,
     static constexpr int kDimTag = 50;
     static constexpr int kHomeMenuTag = 80;
     static constexpr int kSettingsMenuTag = 81;
+    static constexpr int kHintMenuTag = 82;
+    static constexpr int kHintLabelTag = 83;
+    static constexpr int kHintMarkTag = 84;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
     static constexpr int kDialogZ = 2000;
@@ -106,6 +111,9 @@ class GameScene : public engine::Layer,
     void menuHomeCallback(engine::Ref* sender);
     void menuRecordCallback(engine::Ref* sender);
     void menuStopRecordCallback(engine::Ref* sender);
+    // The hint (its button, or the H key): while the user is to play a card, the strong level's card
+    // is marked in the hand, with its reason where it has a plain one. Not in ranked games.
+    void menuHintCallback(engine::Ref* sender);
     void showMenu(bool open);
     void setMenuOpened(engine::Node* node, bool open);
     void onTouched(const engine::Vec2& point);
@@ -134,6 +142,10 @@ class GameScene : public engine::Layer,
     [[nodiscard]] engine::Size getSlideSize() const { return slideSize; }
     // Seconds between two ticks of the controller, fixed when the screen is built.
     [[nodiscard]] float getStepInterval() const { return stepInterval; }
+    // The worker on which the strong computer seats think; null when they play the standard way.
+    [[nodiscard]] BackgroundThinker* getStrongThinker() const { return strongThinker.get(); }
+    // The hand slot the last hint marked, -1 when none is shown.
+    [[nodiscard]] int getHintedSlot() const { return hintedSlot; }
 
   protected:
     ~GameScene() override;
@@ -149,6 +161,9 @@ class GameScene : public engine::Layer,
                             const engine::Vec2& at, bool number, int entry);
     void addLastRoundHeader(float fontSize);
     bool onScreenTouchBegan(const engine::Touch& touch);
+    // Every frame while a hint is asked for: shows it once the worker has it.
+    void onHintFrame(float dt);
+    void clearHint();
     void setButtonsEnabled(bool enable);
     [[nodiscard]] bool isClosePopupOpen() const;
 
@@ -157,6 +172,10 @@ class GameScene : public engine::Layer,
     std::array<PlayerObject*, 4> seats{};      // children; borrowed
     std::array<CardSprite*, 4> playedCards{};  // held by cardViews
     engine::RefPtr<GameController> gameController;
+    std::unique_ptr<BackgroundThinker> strongThinker;
+    std::unique_ptr<BackgroundThinker> hintThinker;
+    bool hintAsked = false;
+    int hintedSlot = -1;
     SettingsLayer* settingsLayer = nullptr;       // a child; borrowed
     std::array<engine::Label*, 4> scoreLabels{};  // children of the scoreboard; borrowed
     engine::RefPtr<ClosePopup> closePopup;        // the confirmation last opened

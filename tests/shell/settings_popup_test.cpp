@@ -61,8 +61,8 @@ TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
          {left + pw - close.width / 2 - 20, bottom + ph - close.height / 2 - 20},
          0},
         {"close menu", popup->getCloseItem()->getParent(), {0, 0}, 3},
-        {"music label", labelWithText(popup, getString4Key("music")), {left + pw / 3, 520}, 3},
-        {"sound switch", popup->getSoundSwitch(), {left + 2 * pw / 3 + 20, 520}, 0},
+        {"music label", labelWithText(popup, getString4Key("music")), {left + pw / 3, 545}, 3},
+        {"sound switch", popup->getSoundSwitch(), {left + 2 * pw / 3 + 20, 545}, 0},
         {"sound menu",
          popup->getChildByTag(SettingsPopup::kSoundMenuTag),
          {0, 0},
@@ -70,22 +70,27 @@ TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
          SettingsPopup::kSoundMenuTag},
         {"notifications label",
          labelWithText(popup, getString4Key("notifications")),
-         {left + pw / 3, 420},
+         {left + pw / 3, 460},
          3},
-        {"notification switch", popup->getNotifySwitch(), {left + 2 * pw / 3 + 20, 420}, 0},
+        {"notification switch", popup->getNotifySwitch(), {left + 2 * pw / 3 + 20, 460}, 0},
         {"notification menu",
          popup->getChildByTag(SettingsPopup::kNotifyMenuTag),
          {0, 0},
          10,
          SettingsPopup::kNotifyMenuTag},
-        {"language label", labelWithText(popup, getString4Key("language")), {left + pw / 3, 310}, 3},
+        {"language label", labelWithText(popup, getString4Key("language")), {left + pw / 3, 380}, 3},
         {"language button",
          popup->getLanguageButton(),
-         {left + 2 * pw / 3, 300},
+         {left + 2 * pw / 3, 370},
          7,
          SettingsPopup::kLanguageTag},
-        {"log-out button", popup->getLogoutButton(), {left + pw / 3 - 20, 180}, 7},
-        {"help button", popup->getHelpButton(), {left + 2 * pw / 3 + 20, 180}, 8},
+        {"computer players label",
+         labelWithText(popup, getString4Key("computer_players")),
+         {left + pw / 3, 285},
+         3},
+        {"level button", popup->getLevelButton(), {left + 2 * pw / 3, 275}, 7, SettingsPopup::kLevelTag},
+        {"log-out button", popup->getLogoutButton(), {left + pw / 3 - 20, 165}, 7},
+        {"help button", popup->getHelpButton(), {left + 2 * pw / 3 + 20, 165}, 8},
         {"privacy label", labelWithText(popup, "Privacy Policy."), {640, bottom + 30}, 3},
     });
     // The dimming layer under the panel.
@@ -154,6 +159,19 @@ TEST_F(SettingsPopupTest, LanguageButtonRelabelsOnlyItselfAndTheDialogStaysOpen)
     tap(popup->getLanguageButton());
     EXPECT_EQ(engine::UserDefault::getInt("Language"), 0);
     EXPECT_EQ(popup->getLanguageButton()->getTitleText(), "English");
+}
+
+TEST_F(SettingsPopupTest, LevelButtonSwitchesTheComputerPlayersBetweenStandardAndStrong) {
+    SettingsPopup* popup = openSettings();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getLevelButton()->getTitleText(), "Standard");
+    tap(popup->getLevelButton());
+    EXPECT_EQ(engine::UserDefault::getString("computerLevel"), "strong");
+    EXPECT_EQ(popup->getLevelButton()->getTitleText(), "Strong");
+    EXPECT_EQ(findChild<SettingsPopup>(menu_), popup);
+    tap(popup->getLevelButton());
+    EXPECT_EQ(engine::UserDefault::getString("computerLevel"), "standard");
+    EXPECT_EQ(popup->getLevelButton()->getTitleText(), "Standard");
 }
 
 TEST_F(SettingsPopupTest, LogOutSignsOutAndTheMenuLocksExpertAgain) {
