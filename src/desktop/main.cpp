@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/platform/java_bridge.h"
+#include "services/launch_options.h"
 #include "shell/command_line.h"
 #include "shell/game_app.h"
 #include "shell/window_settings.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
     const CommandLine line = CommandLine::parse({argv + 1, argv + argc}, TRIX_VERSION);
     if (line.result.outcome != cli::Outcome::Run) return line.result.respond();
     if (line.seed) CommandLine::installSeededClock(*line.seed);
+    LaunchOptions::resume = line.resume;
+    LaunchOptions::autoplay = line.autoplay;
     const DesktopLog log(line.verbose);
 
     LocalJavaSide java(LocalJavaSide::defaultOptions());
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
             status = 1;
         } else {
             auto& director = engine::Director::instance();
+            if (line.fastForward) director.setTimeScale(*line.fastForward);
             // The Java side answers on a later frame, as the app's Java side would.
             director.addFrameHook([&java] { java.update(); });
             // The hook runs before a frame is drawn: its second call follows the first drawn frame.

@@ -32,16 +32,55 @@ RecordPlayer::RecordPlayer(GameController& controller, const GameRecord& record,
 
 ReplayOutcome RecordPlayer::play(GameController& controller, const GameRecord& record, std::size_t stop) {
     RecordPlayer player(controller, record, stop);
-    return player.run();
+    return player.run(nullptr);
 }
 
-ReplayOutcome RecordPlayer::run() {
+ReplayOutcome RecordPlayer::playOn(GameController& controller, const GameRecord& record,
+                                   const ReplayOutcome& from, std::size_t stop) {
+    RecordPlayer player(controller, record, stop);
+    return player.run(&from);
+}
+
+ReplayOutcome RecordPlayer::run(const ReplayOutcome* from) {
     GameView* screen = controller_.getScreen();
     GameEvents* listener = controller_.getEvents();
     ShuffleClock clock = CardDeck::clock();
     controller_.setScreen(this);
     controller_.setEvents(&recorder_);
     CardDeck::setClock([this] { return nextSrand(); });
+
+    if (from) {
+        // The events the earlier play produced past the record's end were the record's next ones.
+        cursor_ = std::min(from->produced.size(), record_.events.size());
+        for (std::size_t i = from->consumed; i < cursor_; ++i) {
+            if (!sameEvent(record_.events[i], from->produced[i])) {
+                diverge(record_.events[i].line, "the record has " + quoted(record_.events[i]) +
+                                                    " where the game gives " + quoted(from->produced[i]));
+                break;
+            }
+        }
+        outcome_.produced = from->produced;
+        outcome_.produced.resize(cursor_);
+        if (!outcome_.divergence) {
+            switch (from->wait) {
+                case ReplayWait::UserBid:
+                    onWantBid(from->offered);
+                    break;
+                case ReplayWait::UserDouble:
+                    onWantDuplicate(from->offered);
+                    break;
+                case ReplayWait::UserCard:
+                    controller_.prepareUserCard();
+                    break;
+                case ReplayWait::NextRound:
+                    onRoundFinished();
+                    break;
+                case ReplayWait::Step:
+                case ReplayWait::GameOver:
+                    break;
+            }
+        }
+    }
 
     for (long steps = 0; !outcome_.divergence; ++steps) {
         if (landing_) {
@@ -54,12 +93,21 @@ ReplayOutcome RecordPlayer::run() {
             }
             continue;
         }
-        if (nextRoundDue_) {
-            nextRoundDue_ = false;
+        if (roundOver_) {
+            // Decided once the end of the deal has given all its events (the next kingdom's too).
+            roundOver_ = false;
+            if (recordUsedUp()) {
+                waiting_ = true;
+                outcome_.wait = ReplayWait::NextRound;
+                break;
+            }
             controller_.newRound();
             continue;
         }
-        if (waiting_ || recordUsedUp()) break;
+        if (waiting_) break;
+        // Past the record's end only the waiting ticks run out (the deal's, for its animation, which
+        // a rebuilt table does not show): the next step of the game would be a new event.
+        if (recordUsedUp() && controller_.getDelay() == 0) break;
         if (steps >= kStepLimit ||
             (controller_.getState() == GameController::Idle && controller_.getDelay() == 0)) {
             diverge(currentLine(), "the game stops before this line");
@@ -210,12 +258,7 @@ void RecordPlayer::onPlayCard(int seat, int slot) {
 }
 
 void RecordPlayer::onRoundFinished() {
-    if (recordUsedUp()) {
-        waiting_ = true;
-        outcome_.wait = ReplayWait::NextRound;
-        return;
-    }
-    nextRoundDue_ = true;
+    roundOver_ = true;
 }
 
 void RecordPlayer::onGameFinished(bool /*win*/) {

@@ -64,6 +64,11 @@ class RecordPlayer final : public GameView {
     // the shuffle.
     static ReplayOutcome play(GameController& controller, const GameRecord& record,
                               std::size_t stop = kWholeRecord);
+    // Goes on from where an earlier play of the same record on `controller` stopped (`from`), as a
+    // table does once it has been rebuilt: the decision the game waits for is asked again, and the
+    // record is played on from there up to `stop`.
+    static ReplayOutcome playOn(GameController& controller, const GameRecord& record,
+                                const ReplayOutcome& from, std::size_t stop = kWholeRecord);
 
     // GameView
     void onSetHand(int seat, Hand* hand) override;
@@ -90,7 +95,7 @@ class RecordPlayer final : public GameView {
     };
 
     RecordPlayer(GameController& controller, const GameRecord& record, std::size_t stop);
-    ReplayOutcome run();
+    ReplayOutcome run(const ReplayOutcome* from);
     void compare(const RecordEvent& produced);
     // The record's next event when it is the user's decision of `kind`; else null, with the outcome
     // set to wait (the record is used up) or to diverge.
@@ -113,6 +118,6 @@ class RecordPlayer final : public GameView {
     EventRecorder recorder_;
     ReplayOutcome outcome_;
     std::optional<Landing> landing_;
-    bool nextRoundDue_ = false;
+    bool roundOver_ = false;
     bool waiting_ = false;
 };

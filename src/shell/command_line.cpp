@@ -14,8 +14,8 @@ cli::OptionParser trixParser(CommandLine& line, const std::string& version) {
          .summary = "Play Trix, the card game of four kingdoms, against three computer players.",
          .version = version,
          .footer = "Mouse buttons are touches; Escape or Backspace is the back key; F11 is fullscreen.\n"
-                   "Settings are kept in $XDG_CONFIG_HOME/trix, the record in $XDG_DATA_HOME/trix,\n"
-                   "the log in $XDG_STATE_HOME/trix/trix.log."});
+                   "Settings are kept in $XDG_CONFIG_HOME/trix, the record and the kept games in\n"
+                   "$XDG_DATA_HOME/trix, the game in progress and the log in $XDG_STATE_HOME/trix."});
     parser
         .number("seed", "S",
                 "start the shuffle's clock at S, from 0 to " + std::to_string(CardDeck::kLargestSeed) +
@@ -23,7 +23,13 @@ cli::OptionParser trixParser(CommandLine& line, const std::string& version) {
                 std::time_t{0}, std::time_t{CardDeck::kLargestSeed}, line.seed)
         .number("frames", "N", "quit after N drawn frames, from 1 to " + std::to_string(kMostFrames), 1L,
                 kMostFrames, line.frames)
-        .flag("verbose", "log the game's diagnostic (Debug) lines too", line.verbose);
+        .flag("verbose", "log the game's diagnostic (Debug) lines too", line.verbose)
+        .flag("resume", "take the unfinished game up again at launch without asking", line.resume)
+        .flag("autoplay",
+              "let the computer play your seat too, and start training games by itself, game after game",
+              line.autoplay)
+        .number("fast-forward", "N", "run the game's time N times as fast, from 1 to 50", 1, 50,
+                line.fastForward);
     return parser;
 }
 

@@ -21,6 +21,12 @@ class CommandLine {
     std::optional<long> frames;
     // Log at Debug instead of Info.
     bool verbose = false;
+    // --resume: take the saved game up at launch without asking.
+    bool resume = false;
+    // --autoplay: the computer plays the user's seat too, and starts training games by itself.
+    bool autoplay = false;
+    // --fast-forward N: the game's time runs N times as fast.
+    std::optional<int> fastForward;
     // Outcome::Run when the game is to start; else the help, the version or the usage error to answer.
     cli::ParseResult result;
 

@@ -12,6 +12,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "shell/main_menu_route.h"
+#include "shell/resume_offer.h"
 #include "shell/start_scene.h"
 #include "shell/window_settings.h"
 
@@ -63,6 +64,7 @@ bool GameApp::applicationDidFinishLaunching() {
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
     Game::initGame();
+    ResumeOffer::checkAtLaunch();
     MainMenuRoute::install();
 
     director.runWithScene(StartScene::createScene());

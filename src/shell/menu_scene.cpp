@@ -19,10 +19,13 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/launch_options.h"
 #include "shell/auth_fail_popup.h"
 #include "shell/circular_indicator.h"
 #include "shell/help_scene.h"
 #include "shell/login_popup.h"
+#include "shell/resume_offer.h"
+#include "shell/resume_popup.h"
 #include "shell/settings_popup.h"
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
@@ -122,6 +125,26 @@ bool MenuScene::init() {
 
     applyExpertLock();
     return true;
+}
+
+void MenuScene::onEnter() {
+    Layer::onEnter();
+    if (ResumeOffer::pending()) {
+        if (LaunchOptions::resume || LaunchOptions::autoplay) {
+            engine::Scene* table = ResumeOffer::resume();
+            if (table) {
+                replaceSceneWithFade(table);
+                return;
+            }
+        } else {
+            showResumePopup();
+            return;
+        }
+    }
+    if (LaunchOptions::autoplay) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(kAutoplayDelay),
+                                           engine::CallFunc::create([this] { menuTrainCallback(nullptr); })));
+    }
 }
 
 void MenuScene::onExit() {
@@ -382,6 +405,13 @@ void MenuScene::showLoginPopup() {
     auto* popup = LoginPopup::create();
     if (popup) popup->setMenu(this);
     openDialog(popup, kLoginPopupTag);
+}
+
+void MenuScene::showResumePopup() {
+    setEnabled(false);
+    auto* popup = ResumePopup::create();
+    if (popup) popup->setMenu(this);
+    openDialog(popup, kResumePopupTag);
 }
 
 void MenuScene::showHelp() {

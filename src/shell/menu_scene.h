@@ -39,6 +39,9 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     // Width of the mode pill not given to its label: the round icon on the left, the rounded end.
     static constexpr float kModeLabelInset = 130;
     static constexpr int kLoginPopupTag = 22;
+    static constexpr int kResumePopupTag = 23;
+    // Seconds the --autoplay demo waits on the menu before it starts a game.
+    static constexpr float kAutoplayDelay = 1.0f;
     static constexpr int kIndicatorTag = 31;
     static constexpr int kRecordWaitTag = 32;  // the timer of a wait for the user's record
     // How long a ranked game waits for the signed-in user's record before it gives up.
@@ -48,6 +51,9 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     static engine::Scene* createScene();
     static MenuScene* create();
     bool init() override;
+    // The first menu of a run offers the unfinished game found at launch (or, with --resume, takes
+    // it up at once); with --autoplay a menu starts a training game by itself.
+    void onEnter() override;
     void onExit() override;
 
     // Press handlers.
@@ -72,6 +78,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     void login(int kind) override;
     void showLoginPopup() override;
     void showHelp() override;
+    void showResumePopup();
     void showAuthFailPopup(int code) override;
     // The busy indicator while the user's picture downloads (the menu is disabled meanwhile).
     void showProgress(bool on) override;

@@ -20,15 +20,20 @@
 #include "engine/gfx/touch_listener.h"
 #include "engine/gfx/transition_fade.h"
 #include "flow/background_thinker.h"
+#include "flow/computer_user.h"
 #include "flow/game_controller.h"
 #include "model/hand.h"
 #include "model/player.h"
+#include "record/record_player.h"
+#include "record/table_snapshot.h"
 #include "services/app_game_services.h"
 #include "services/app_service.h"
 #include "services/computer_level_setting.h"
 #include "services/firebase.h"
 #include "services/game.h"
+#include "services/game_journal.h"
 #include "services/language_manager.h"
+#include "services/launch_options.h"
 #include "services/recording_service.h"
 #include "table/bid_scene.h"
 #include "table/card_sprite.h"
@@ -65,6 +70,22 @@ bool inSeatRange(int seat) {
     return seat >= 0 && seat < kSeatCount;
 }
 
+// Under --autoplay: how long the score sheet and the end-of-game popup stay before the game goes on.
+constexpr float kAutoplaySheetSeconds = 2.0f;
+constexpr float kAutoplayPopupSeconds = 3.0f;
+
+// The game line of a new game on this table: the app's settings of the moment.
+RecordSetup newGameSetup(int mode) {
+    RecordSetup setup;
+    setup.complex = AppService::isComplex();
+    setup.partner = AppService::isPartner();
+    setup.training = isNormalMode() ? getTrainingMode() : 0;
+    setup.user = LaunchOptions::autoplay ? "autoplay" : "human";
+    setup.stake = mode;
+    setup.hasMode = true;
+    return setup;
+}
+
 }  // namespace
 
 // --- creation -------------------------------------------------------------------------------------
@@ -74,6 +95,23 @@ engine::Scene* GameScene::createScene(int mode) {
     auto* screen = engine::createObject<GameScene>(mode);
     if (!scene || !screen) {
         ENGINE_LOG_ERROR("GameScene::createScene: the table screen cannot be built");
+        return nullptr;
+    }
+    scene->addChild(screen);
+    return scene;
+}
+
+engine::Scene* GameScene::createResumedScene(const GameRecord& record) {
+    // The game goes on as it was set up, whatever the menus say now.
+    Game::gameMode = record.setup.stake;
+    Game::setTrainingMode(record.setup.stake == 0 ? record.setup.training : 0);
+    AppService::setPartner(record.setup.partner);
+    AppService::setComplex(record.setup.complex);
+    AppService::mode = (record.setup.complex ? 2 : 0) + (record.setup.partner ? 1 : 0);
+    auto* scene = engine::Scene::create();
+    auto* screen = engine::createObject<GameScene>(record.setup.stake, record);
+    if (!scene || !screen) {
+        ENGINE_LOG_ERROR("GameScene::createResumedScene: the saved game cannot be taken up again");
         return nullptr;
     }
     scene->addChild(screen);
@@ -91,6 +129,15 @@ GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::
         strongThinker = std::make_unique<BackgroundThinker>();
         gameController->setThinker(strongThinker.get());
     }
+    journal = std::make_unique<GameJournal>(newGameSetup(mode));
+    gameController->setEvents(journal->listener());
+}
+
+GameScene::GameScene(int mode, const GameRecord& record) : GameScene(mode) {
+    resumed = record;
+    if (!gameController) return;
+    journal = std::make_unique<GameJournal>(record.setup);
+    gameController->setEvents(journal->listener());
 }
 
 GameScene::~GameScene() {
@@ -143,6 +190,7 @@ bool GameScene::init() {
         return false;
     }
     prepareGame();
+    if (resumed && !resumeGame()) return false;
 
     engine::TouchListener touch;
     touch.swallowTouches = true;
@@ -418,8 +466,73 @@ void GameScene::onSetHand(int seat, Hand* hand) {
     seats[static_cast<std::size_t>(seat)]->setHand(cardViews, hand);
 }
 
+bool GameScene::resumeGame() {
+    ReplayOutcome outcome = RecordPlayer::play(*gameController, *resumed);
+    if (outcome.divergence || outcome.wait == ReplayWait::GameOver) {
+        ENGINE_LOG_ERROR("GameScene: the saved game does not play back (line %d: %s); it is not taken up",
+                         outcome.divergence ? outcome.divergence->line : 0,
+                         outcome.divergence ? outcome.divergence->message.c_str() : "the game is over");
+        return false;
+    }
+    journal->resume(outcome.produced);
+    rebuildTable(outcome);
+    resumed.reset();
+    return true;
+}
+
+void GameScene::rebuildTable(const ReplayOutcome& outcome) {
+    const TableSnapshot table = snapshotOfDeal(outcome.produced);
+    for (int s = 0; s < kSeatCount; ++s) {
+        PlayerObject* view = seats[static_cast<std::size_t>(s)];
+        if (!view) continue;
+        if (table.dealt) view->placeHand(cardViews, gameController->getPlayer(s)->hand.get());
+        const int score = gameController->getPlayerScore(s);
+        view->setScore(score);
+        setScoreLabel(s, score);
+        view->showDuplicate(table.marks[static_cast<std::size_t>(s)]);
+    }
+    if (table.bid != kNoBid) {
+        if (auto* view = getSeat(table.bidder)) view->showBid(table.bid);
+    }
+    trickCardCount = 0;
+    for (const auto& [seat, card] : table.onTable) {
+        const int index = get_card_index(card);
+        PlayerObject* view = getSeat(seat);
+        if (!view || index < 0 || index >= static_cast<int>(cardViews.size())) continue;
+        CardSprite* sprite = cardViews[static_cast<std::size_t>(index)].get();
+        view->placePlayedCard(sprite);
+        if (!isTrixBid()) playedCards[static_cast<std::size_t>(seat)] = sprite;
+    }
+    if (table.hasLastTrick) showLastCards(table.lastTrick);
+
+    switch (outcome.wait) {
+        case ReplayWait::UserBid:
+            onWantBid(outcome.offered);
+            break;
+        case ReplayWait::UserDouble:
+            onWantDuplicate(outcome.offered);
+            break;
+        case ReplayWait::UserCard:
+            gameController->prepareUserCard();
+            break;
+        case ReplayWait::NextRound:
+            onRoundFinished();
+            break;
+        case ReplayWait::Step:
+            if (gameController->getState() == GameController::PlayCard)
+                onPlayTurn(gameController->getTurn(), false);
+            break;
+        case ReplayWait::GameOver:
+            break;
+    }
+}
+
 void GameScene::onWantBid(int mask) {
     ENGINE_LOG_DEBUG("Call GameScene::onWantBid");
+    if (LaunchOptions::autoplay) {
+        gameController->setUserBid(ComputerUser::chooseBid(*gameController, mask));
+        return;
+    }
     auto* dialog = BidScene::create();
     if (!dialog) {
         ENGINE_LOG_ERROR("GameScene::onWantBid: the contract dialog cannot be built");
@@ -443,6 +556,10 @@ void GameScene::onShowBid(int seat, BidType bid) {
 
 void GameScene::onWantDuplicate(int mask) {
     ENGINE_LOG_DEBUG("Call GameScene::onWantDuplicate");
+    if (LaunchOptions::autoplay) {
+        gameController->setUserDuplicate(ComputerUser::chooseDoubling(*gameController, mask));
+        return;
+    }
     auto* dialog = DuplicateScene::create();
     if (!dialog) {
         ENGINE_LOG_ERROR("GameScene::onWantDuplicate: the doubling dialog cannot be built");
@@ -474,10 +591,24 @@ void GameScene::onTouchEnable(bool enable) {
 
 void GameScene::onTouchEnable(int suitMask, bool enable) {
     if (seats[0]) seats[0]->setEnableTouchCards(suitMask, enable ? 1 : 0);
+    if (enable && LaunchOptions::autoplay) autoplayCard();
 }
 
 void GameScene::onTouchEnable(Card* list, int count) {
     if (seats[0]) seats[0]->setEnableTouchCards(list, count);
+    if (LaunchOptions::autoplay) autoplayCard();
+}
+
+void GameScene::autoplayCard() {
+    PlayerObject* user = seats[0];
+    if (!user) return;
+    Hand* hand = gameController->getPlayer(0)->hand.get();
+    int slot = hand->getCardIndex(ComputerUser::chooseCard(*gameController));
+    // As the simulator does when the strategy's card may not be played: the first card that may.
+    for (int k = 0; k < PlayerObject::kSlots && !gameController->isPlayableUserCard(slot); ++k) slot = k;
+    if (!gameController->isPlayableUserCard(slot)) return;
+    user->setSelectedCard(slot);
+    user->onTouchedTable();
 }
 
 void GameScene::onPlayCard(int seat, int handIndex) {
@@ -499,6 +630,15 @@ void GameScene::onShowScore(int seat, int score, int move) {
 }
 
 void GameScene::showLastCards() {
+    std::array<Card, kSeatCount> trick{kBlankCard, kBlankCard, kBlankCard, kBlankCard};
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (const CardSprite* card = playedCards[static_cast<std::size_t>(s)])
+            trick[static_cast<std::size_t>(s)] = Card{card->getSuit(), card->getValue()};
+    }
+    showLastCards(trick);
+}
+
+void GameScene::showLastCards(const std::array<Card, 4>& trick) {
     auto* box = getChildByTag(kLastRoundTag);
     if (!box) return;
     const float w = box->getContentSize().width;
@@ -508,12 +648,11 @@ void GameScene::showLastCards() {
         engine::Vec2(w / 2, h / 6 + 6), engine::Vec2(w / 4, h / 3 + 3), engine::Vec2(w / 2, h / 2),
         engine::Vec2(3 * w / 4, h / 3 + 3)};
     for (int s = 0; s < kSeatCount; ++s) {
-        CardSprite* card = playedCards[static_cast<std::size_t>(s)];
-        if (!card) continue;
-        const char* letter = suitLetter(card->getSuit());
+        const Card card = trick[static_cast<std::size_t>(s)];
+        const char* letter = suitLetter(card.suit);
         if (!letter) continue;
         char name[32];
-        std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card->getValue());
+        std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
         if (auto* view = getSeat(s)) view->showLastSuit(letter);
         if (auto* small = engine::Sprite::create(name)) {
             small->setPosition(places[static_cast<std::size_t>(s)]);
@@ -569,6 +708,13 @@ void GameScene::onRoundFinished() {
     sheet->setScreen(this);
     addChild(sheet, kDialogZ, kScoreSheetTag);
     sheet->viewResult(1);
+    if (LaunchOptions::autoplay) {
+        sheet->runAction(engine::Sequence::create(engine::DelayTime::create(kAutoplaySheetSeconds),
+                                                  engine::CallFunc::create([](engine::Node* node) {
+                                                      if (auto* shown = dynamic_cast<ResultScene*>(node))
+                                                          shown->menuBackCallback(nullptr);
+                                                  })));
+    }
 }
 
 void GameScene::onGameFinished(bool win) {
@@ -590,6 +736,15 @@ void GameScene::onGameFinished(bool win) {
     popup->setScreen(this);
     popup->viewResult(win, Game::getWin(), Game::getLose());
     addChild(popup, kDialogZ, kDialogTag);
+    if (LaunchOptions::autoplay) {
+        // The demo goes on with a training game of the same mode.
+        popup->runAction(engine::Sequence::create(engine::DelayTime::create(kAutoplayPopupSeconds),
+                                                  engine::CallFunc::create([](engine::Node* node) {
+                                                      Game::gameMode = 0;
+                                                      if (auto* shown = dynamic_cast<ResultPopup*>(node))
+                                                          shown->menuContinueCallback(nullptr);
+                                                  })));
+    }
 }
 
 bool GameScene::isTrixBid() const {
@@ -750,6 +905,8 @@ void GameScene::back() {
     }
     gameController->setState(GameController::Idle);
     unscheduleAllCallbacks();
+    // Given up: kept among the games, marked unfinished, and never offered to resume.
+    if (journal) journal->abandon();
     // Before the menu is built: its buttons register their handlers as they are made.
     engine::Director::instance().getEventDispatcher().removeAllListeners();
     engine::Scene* menu = SceneRoutes::createMainMenu();

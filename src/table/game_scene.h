@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
 #include "flow/game_view.h"
+#include "record/game_record.h"
 #include "services/game_scene_listener.h"
 #include "table/seat_host.h"
 #include "table/table_screen.h"
@@ -29,6 +31,8 @@ class BackgroundThinker;
 class CardSprite;
 class ClosePopup;
 class GameController;
+class GameJournal;
+struct ReplayOutcome;
 class PlayerObject;
 class SettingsLayer;
 
@@ -65,8 +69,14 @@ class GameScene : public engine::Layer,
 
     // A scene holding a new table screen for a game in `mode` (Game::gameMode), or null.
     static engine::Scene* createScene(int mode);
+    // A scene holding the saved game of `record` taken up again: the game's mode and settings are the
+    // record's, the table is rebuilt as it was after the last decision, without its animations, and
+    // the stake is not taken again. Null when the record does not play back.
+    static engine::Scene* createResumedScene(const GameRecord& record);
 
     explicit GameScene(int mode = 0);
+    // A game taken up again from its record (see createResumedScene).
+    GameScene(int mode, const GameRecord& resumed);
     bool init() override;
 
     // --- building -------------------------------------------------------------------------------
@@ -89,6 +99,8 @@ class GameScene : public engine::Layer,
     void onTouchEnable(Card* list, int count) override;
     void onPlayCard(int seat, int handIndex) override;
     void showLastCards() override;
+    // The last-round box with the small card of each seat that played in `trick` (blanks left out).
+    void showLastCards(const std::array<Card, 4>& trick);
     void removePlayedCards(int winner) override;
     void onShowScore(int seat, int score, int move) override;
     void onRoundFinished() override;
@@ -146,6 +158,8 @@ class GameScene : public engine::Layer,
     [[nodiscard]] BackgroundThinker* getStrongThinker() const { return strongThinker.get(); }
     // The hand slot the last hint marked, -1 when none is shown.
     [[nodiscard]] int getHintedSlot() const { return hintedSlot; }
+    // The record of this game as it has been saved so far.
+    [[nodiscard]] const GameJournal* getJournal() const { return journal.get(); }
 
   protected:
     ~GameScene() override;
@@ -166,6 +180,13 @@ class GameScene : public engine::Layer,
     void clearHint();
     void setButtonsEnabled(bool enable);
     [[nodiscard]] bool isClosePopupOpen() const;
+    // Plays the record to be resumed through the controller and rebuilds the table on it.
+    bool resumeGame();
+    // The table as the replayed game left it: hands, cards on the table, scores, marks, the contract,
+    // the last trick, then the dialog or the turn the game waits for.
+    void rebuildTable(const ReplayOutcome& outcome);
+    // With --autoplay the computer answers for the user as soon as the game asks.
+    void autoplayCard();
 
     int gameMode = 0;
     std::vector<engine::RefPtr<CardSprite>> cardViews;
@@ -176,6 +197,8 @@ class GameScene : public engine::Layer,
     std::unique_ptr<BackgroundThinker> hintThinker;
     bool hintAsked = false;
     int hintedSlot = -1;
+    std::unique_ptr<GameJournal> journal;
+    std::optional<GameRecord> resumed;
     SettingsLayer* settingsLayer = nullptr;       // a child; borrowed
     std::array<engine::Label*, 4> scoreLabels{};  // children of the scoreboard; borrowed
     engine::RefPtr<ClosePopup> closePopup;        // the confirmation last opened

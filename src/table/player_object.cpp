@@ -361,6 +361,71 @@ void PlayerObject::setHand(const std::vector<engine::RefPtr<CardSprite>>& cards,
     ENGINE_LOG_DEBUG("Call end PlayerObject::setHand()");
 }
 
+void PlayerObject::placeHand(const std::vector<engine::RefPtr<CardSprite>>& cards, Hand* hand) {
+    int count = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        auto& slot = handCards[static_cast<std::size_t>(i)];
+        slot.reset();
+        const int index = hand ? hand->cardIndex(i) : -1;
+        if (index < 0 || index >= static_cast<int>(cards.size())) continue;
+        slot = cards[static_cast<std::size_t>(index)];
+        CardSprite* card = slot.get();
+        if (!card) continue;
+        ++count;
+        card->setSuitValue(hand->cardSuit(i), hand->cardValue(i));
+        card->stopAllActions();
+        card->setAnchorPoint({0, 0});
+        // As the deal's last move leaves it: a child of the seat, the user's face up in the fan,
+        // the computers' out of sight beside their seats.
+        card->removeFromParent(false);
+        addChild(card, 100 + i);
+        card->setParent(this, i);
+        switch (playerIndex) {
+            case 0:
+                card->setVisible(true);
+                break;
+            case 1:
+                card->setPosition(-500, 0);
+                card->setRotation(90);
+                break;
+            case 2:
+                card->setPosition(0, 500);
+                card->setRotation(360);
+                break;
+            default:
+                card->setPosition(500, 0);
+                card->setRotation(-90);
+                break;
+        }
+    }
+    setLeftCount(count);
+    if (playerIndex != 0) return;
+    int k = 0;
+    for (auto& card : handCards) {
+        if (!card) continue;
+        card->setPosition(fanPosition(k, count, card->getContentSize()));
+        card->setRotation(card_angle[static_cast<std::size_t>(fanAngleIndex(k, count))]);
+        ++k;
+    }
+}
+
+void PlayerObject::placePlayedCard(CardSprite* card) {
+    if (!card || !screen) return;
+    engine::RefPtr<CardSprite> held(card);
+    card->stopAllActions();
+    card->removeFromParent(false);
+    card->setAnchorPoint({0, 0});
+    card->setRotation(0);
+    card->setVisible(true);
+    card->setDim(false);
+    card->setEnableTouch(false);
+    const bool trix = isTrix();
+    const int baseZ = trix && card->getValue() > kJack ? 60 : 120;
+    screen->placePlayedCard(card, baseZ);
+    card->setPosition(trix ? trixCardPosition(card) : playedCardPosition(card));
+    card->setParent(nullptr, card->getHandIndex());
+}
+
 engine::Vec2 PlayerObject::fanPosition(int k, int n, engine::Size cardSize) {
     const float cw = cardSize.width;
     const float ch = cardSize.height;
@@ -535,7 +600,11 @@ void PlayerObject::setSelectedCard(int slot) {
 }
 
 engine::Vec2 PlayerObject::getPlayedCardPosition() const {
-    const engine::Size size = selectedCard ? selectedCard->getContentSize() : engine::Size();
+    return playedCardPosition(selectedCard);
+}
+
+engine::Vec2 PlayerObject::playedCardPosition(const CardSprite* card) const {
+    const engine::Size size = card ? card->getContentSize() : engine::Size();
     const float cx = screenCentre.x;
     const float cy = screenCentre.y;
     switch (playerIndex) {
@@ -553,12 +622,16 @@ engine::Vec2 PlayerObject::getPlayedCardPosition() const {
 }
 
 engine::Vec2 PlayerObject::getPlayedCardPositionForTrix() const {
-    if (!selectedCard) return {0, 0};
-    const float cw = selectedCard->getContentSize().width;
+    return trixCardPosition(selectedCard);
+}
+
+engine::Vec2 PlayerObject::trixCardPosition(const CardSprite* card) const {
+    if (!card) return {0, 0};
+    const float cw = card->getContentSize().width;
     const float cx = screenCentre.x;
     const float cy = screenCentre.y;
     float x = 0;
-    switch (selectedCard->getSuit()) {
+    switch (card->getSuit()) {
         case kHearts:
             x = cx - 1.5f * cw - 20;
             break;
@@ -574,7 +647,7 @@ engine::Vec2 PlayerObject::getPlayedCardPositionForTrix() const {
         default:
             return {0, 0};
     }
-    const float y = selectedCard->getValue() <= kJack ? cy - 25 : cy + 25;
+    const float y = card->getValue() <= kJack ? cy - 25 : cy + 25;
     return {x, y};
 }
 

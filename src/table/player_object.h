@@ -75,6 +75,11 @@ class PlayerObject : public engine::Layer, public CardOwner {
 
     // --- cards ----------------------------------------------------------------------------------
     void setHand(const std::vector<engine::RefPtr<CardSprite>>& cards, Hand* hand);
+    // The hand's cards at once where the deal leaves them (the user's fanned out), without the deal's
+    // animation: for a table rebuilt from a game's record.
+    void placeHand(const std::vector<engine::RefPtr<CardSprite>>& cards, Hand* hand);
+    // A card of this seat put at once where its flight to the table ends, as the table's child.
+    void placePlayedCard(CardSprite* card);
     void drawCards();
     void setEnableTouchCards(int suitMask, int enable);
     void setEnableTouchCards(const Card* list, int count);
@@ -84,6 +89,9 @@ class PlayerObject : public engine::Layer, public CardOwner {
     void onTouchedTable() override;
     [[nodiscard]] engine::Vec2 getPlayedCardPosition() const;
     [[nodiscard]] engine::Vec2 getPlayedCardPositionForTrix() const;
+    // Where `card`, played from this seat, lies on the table: in the trick, or on the Trix layout.
+    [[nodiscard]] engine::Vec2 playedCardPosition(const CardSprite* card) const;
+    [[nodiscard]] engine::Vec2 trixCardPosition(const CardSprite* card) const;
     void endPlayMove(engine::Node* node, PlayerObject* seat, int seatIndex);
     void endMove(engine::Node* node, PlayerObject* seat, int seatIndex, int slot, float x, float y);
     void showCard(engine::Node* node, float angle);

@@ -34,6 +34,7 @@ class JniBridgeTest : public testing::Test {
         ASSERT_NE(gameClass, nullptr);
         engine::UserDefault::setFolder(settings.path());
         engine::FileUtils::setWritablePath(writable.path());
+        engine::FileUtils::setStatePath(writable.path() + "state/");
         Game::init();
         Firebase::menuScene = &menu;
         Firebase::gameScene = nullptr;

@@ -13,6 +13,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/launch_options.h"
 #include "shell/main_menu_route.h"
 #include "table/scene_routes.h"
 
@@ -65,6 +66,9 @@ engine::Size imageSize(const std::string& name) {
 void ShellTest::SetUp() {
     engine::UserDefault::setFolder(folder_.path() + "config/");
     engine::FileUtils::setWritablePath(folder_.path() + "data/");
+    engine::FileUtils::setStatePath(folder_.path() + "state/");
+    LaunchOptions::resume = false;
+    LaunchOptions::autoplay = false;
     engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
     engine::JavaBridge::setJavaSide(&java_);
     engine::Sound::setPlayer(&sound_);

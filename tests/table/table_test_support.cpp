@@ -19,6 +19,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/launch_options.h"
 #include "table/game_scene.h"
 
 int RecordedSounds::count(const std::string& file) const {
@@ -35,6 +36,9 @@ std::string screenshotFolder() {
 void TableTest::SetUp() {
     engine::UserDefault::setFolder(settings.path());
     engine::FileUtils::setWritablePath(writable.path());
+    engine::FileUtils::setStatePath(writable.path() + "state/");
+    LaunchOptions::resume = false;
+    LaunchOptions::autoplay = false;
     engine::FileUtils::setSearchPaths(engine::FileUtils::defaultSearchPaths());
 
     auto& director = engine::Director::instance();

@@ -63,6 +63,7 @@ void resetServices(const std::filesystem::path& folder, int language) {
     std::filesystem::create_directories(folder / "config", error);
     engine::UserDefault::setFolder((folder / "config").string() + "/");
     engine::FileUtils::setWritablePath((folder / "data").string() + "/");
+    engine::FileUtils::setStatePath((folder / "state").string() + "/");
     engine::UserDefault::setInt("Language", language);
     LanguageManager::setLanguageFile();
     engine::Label::setFallbackFont(GameApp::kLatinFallbackFont);

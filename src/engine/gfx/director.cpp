@@ -491,7 +491,7 @@ void Director::mainLoop() {
             continue;
         }
         last = now;
-        stepFrame(dt);
+        stepFrame(dt * timeScale_);
     }
     if (onWillQuit) onWillQuit();
     shutdown();

@@ -135,6 +135,9 @@ class Director {
 
     // --- driven by hand -------------------------------------------------------------------------
     void setFixedTimeStep(double seconds) { fixedStep_ = seconds; }
+    // The main loop's game time runs this many times as fast as the clock (1 by default): a demo or
+    // a scripted run of whole games in less time.
+    void setTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 1.0; }
     [[nodiscard]] double getFixedTimeStep() const { return fixedStep_; }
     // One frame with the given step (the fixed step by default), drawn when a window exists.
     void stepFrame();
@@ -198,6 +201,7 @@ class Director {
 
     double interval_ = 1.0 / 60.0;
     double fixedStep_ = 1.0 / 60.0;
+    double timeScale_ = 1.0;
     bool animating_ = true;
     bool quit_ = false;
     bool mouseDown_ = false;

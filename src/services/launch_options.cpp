@@ -1,0 +1,4 @@
+#include "services/launch_options.h"
+
+bool LaunchOptions::resume = false;
+bool LaunchOptions::autoplay = false;

@@ -1,0 +1,12 @@
+#pragma once
+// What the command line asks of the game for the whole run: resume the saved game at launch
+// without asking, or let the computer play the user's seat too (a demo that starts training games
+// by itself, game after game). Set once by the program before the app launches.
+
+class LaunchOptions {
+  public:
+    LaunchOptions() = delete;
+
+    static bool resume;
+    static bool autoplay;
+};
