@@ -127,6 +127,15 @@ void BidScene::initComplex() {
     if (auto* trix = addBidButton(kBidTrix)) trix->setPosition(centre.x - w / 2 + w + 10, y);
 }
 
+engine::Node* BidScene::getContractButton(BidType bid) const {
+    for (int i = 0; i < 6; ++i) {
+        if (bid != (1 << i)) continue;
+        const engine::Node* menu = getChildByTag(kKingTag + i);
+        return menu ? menu->getChildByTag(kKingTag + i + kButtonTagOffset) : nullptr;
+    }
+    return nullptr;
+}
+
 void BidScene::setEnabledBids(int mask) {
     for (const auto& button : kButtons) {
         if ((mask & button.bid) != 0) continue;

@@ -26,6 +26,8 @@ class BidScene : public engine::LayerColor {
     // The number of contract buttons left after setEnabledBids.
     [[nodiscard]] int getButtonCount() const { return buttonCount; }
     [[nodiscard]] float getButtonWidth() const { return buttonWidth; }
+    // The button of a contract still offered; null for any other.
+    [[nodiscard]] engine::Node* getContractButton(BidType bid) const;
 
     // The press of a contract button: closes the dialog and sends the contract.
     void menuCallback(engine::Ref* sender, BidType bid);

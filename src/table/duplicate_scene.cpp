@@ -105,11 +105,19 @@ void DuplicateScene::setDuplicate(int mask) {
             {off, on});
         toggle->setSelectedIndex(0);
         toggle->setPosition(x, kRowOffsetY);
+        cardButtons.emplace_back(bit, toggle);
         auto* menu = engine::Menu::create(toggle);
         menu->setPosition(window.width / 2, window.height / 2);
         addChild(menu, 1);
         x += step;
     }
+}
+
+engine::Node* DuplicateScene::getCardButton(int bit) const {
+    for (const auto& [cardBit, button] : cardButtons) {
+        if (cardBit == bit) return button;
+    }
+    return nullptr;
 }
 
 void DuplicateScene::menuDupCallback(engine::MenuItemToggle* toggle, int bit) {

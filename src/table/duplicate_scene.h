@@ -26,6 +26,8 @@ class DuplicateScene : public engine::LayerColor {
     // One toggle per bit of mask among 1 (King of Hearts) and 2, 4, 8, 16 (the queens by suit).
     void setDuplicate(int mask);
     [[nodiscard]] int getChosenMask() const { return chosenMask; }
+    // The toggle of the card of doubling bit `bit`; null for a card not offered.
+    [[nodiscard]] engine::Node* getCardButton(int bit) const;
 
     void menuDupCallback(engine::MenuItemToggle* toggle, int bit);
     // Closes the dialog and sends the chosen set.
@@ -41,6 +43,7 @@ class DuplicateScene : public engine::LayerColor {
   private:
     TableScreen* screen = nullptr;
     int chosenMask = 0;
+    std::vector<std::pair<int, engine::Node*>> cardButtons;  // by doubling bit; children, borrowed
     engine::Size visibleSize;
     engine::Vec2 visibleOrigin;
     engine::Vec2 centre;

@@ -4,6 +4,7 @@
 
 #include "ai/strong/hint_reason.h"
 #include "engine/base/log.h"
+#include "engine/gfx/button.h"
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/delay_time.h"
 #include "engine/gfx/director.h"
@@ -238,64 +239,98 @@ void GameScene::buildButtons() {
         addChild(menu, 2200, kHomeMenuTag);
     }
     if (!ComputerLevelSetting::hintsAllowed(gameMode)) return;
-    auto* hint = engine::MenuItemImage::create("Buttons/help.png", "Buttons/help_s.png",
-                                               [this](engine::Ref* sender) { menuHintCallback(sender); });
-    if (hint) {
-        // Above the home button, in the same column.
-        if (buttonWidth == 0) buttonWidth = hint->getContentSize().width;
-        hint->setPosition(right - buttonWidth / 2, screenCentre.y + hint->getContentSize().height + 10);
-        auto* menu = engine::Menu::create(hint);
-        menu->setPosition(0, 0);
-        addChild(menu, 2200, kHintMenuTag);
+    // Beside the user's seat, clear of the hand and of the slide at the right edge.
+    if (auto* hint = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png")) {
+        hint->setScale(0.55f);
+        hint->setTitle(getString4Key("hint"), getFont(0), 60, engine::Color3B::white());
+        hint->setPosition(right - 150, visibleOrigin.y + 160);
+        hint->addClickEventListener([this](engine::Ref* sender) { menuHintCallback(sender); });
+        addChild(hint, 1800, kHintMenuTag);
     }
 }
 
 // --- hints ----------------------------------------------------------------------------------------
 
 void GameScene::menuHintCallback(engine::Ref* /*sender*/) {
-    if (!ComputerLevelSetting::hintsAllowed(gameMode) || !gameController || !gameController->awaitsUserCard())
-        return;
+    if (!ComputerLevelSetting::hintsAllowed(gameMode) || !gameController) return;
+    engine::Node* dialog = getChildByTag(kDialogTag);
+    if (gameController->awaitsUserCard()) {
+        hintKind = DecisionKind::Card;
+    } else if (dynamic_cast<BidScene*>(dialog)) {
+        hintKind = DecisionKind::Contract;
+    } else if (dynamic_cast<DuplicateScene*>(dialog)) {
+        hintKind = DecisionKind::Doubling;
+    } else {
+        return;  // the user has nothing to decide
+    }
     playEffect("sounds/button.mp3");
     if (!hintThinker) hintThinker = std::make_unique<BackgroundThinker>();
     hintAsked = true;
-    schedule(&GameScene::onHintFrame, 0.0f);
+    // On a child of its own, which keeps running while a dialog pauses the screen.
+    if (!hintPoller) {
+        hintPoller = engine::Node::create();
+        if (!hintPoller) return;
+        addChild(hintPoller);
+    }
+    hintPoller->schedule([this](float dt) { onHintFrame(dt); }, 0.0f, "hint");
 }
 
 void GameScene::onHintFrame(float /*dt*/) {
-    if (!hintAsked || !gameController->awaitsUserCard()) {
+    engine::Node* dialog = getChildByTag(kDialogTag);
+    const bool stillAsked = hintKind == DecisionKind::Card ? gameController->awaitsUserCard()
+                            : hintKind == DecisionKind::Contract
+                                ? dynamic_cast<BidScene*>(dialog) != nullptr
+                                : dynamic_cast<DuplicateScene*>(dialog) != nullptr;
+    if (!hintAsked || !stillAsked) {
         clearHint();
         return;
     }
-    const DealKnowledge knowledge = gameController->knowledgeFor(0, DecisionKind::Card);
+    const DealKnowledge knowledge = gameController->knowledgeFor(0, hintKind);
     const std::optional<StrongChoice> choice = hintThinker->choiceFor(knowledge);
     if (!choice) return;
     hintAsked = false;
-    unschedule(&GameScene::onHintFrame);
-    PlayerObject* user = seats[0];
-    const Card card{get_suit(choice->choice / 13), choice->choice % 13 + 2};
-    const int slot =
-        user && choice->choice >= 0 ? gameController->getPlayer(0)->hand->getCardIndex(card) : -1;
-    CardSprite* view = slot >= 0 ? user->getHandCard(slot) : nullptr;
-    if (!view) return;
-    hintedSlot = slot;
-    // A gold bar along the top of the card, carried with it.
-    const engine::Size size = view->getContentSize();
-    if (auto* mark = engine::LayerColor::create(engine::Color4B(240, 190, 40, 255), size.width, 12)) {
-        mark->setPosition(0, size.height - 12);
-        view->addChild(mark, 10, kHintMarkTag);
+    if (hintPoller) hintPoller->unschedule("hint");
+    // A gold bar along the top of what the strong level would choose, carried with it. A card view
+    // draws its face centred on its origin; a button from its lower left corner.
+    const auto mark = [](engine::Node* node, bool centred) {
+        if (!node || node->getChildByTag(kHintMarkTag)) return;
+        const engine::Size size = node->getContentSize();
+        if (auto* bar = engine::LayerColor::create(engine::Color4B(240, 190, 40, 255), size.width, 14)) {
+            const engine::Vec2 corner =
+                centred ? engine::Vec2(-size.width / 2, -size.height / 2) : engine::Vec2(0, 0);
+            bar->setPosition(corner.x, corner.y + size.height - 14);
+            node->addChild(bar, 10, kHintMarkTag);
+        }
+    };
+    if (hintKind == DecisionKind::Card) {
+        PlayerObject* user = seats[0];
+        const Card card{get_suit(choice->choice / 13), choice->choice % 13 + 2};
+        const int slot =
+            user && choice->choice >= 0 ? gameController->getPlayer(0)->hand->getCardIndex(card) : -1;
+        CardSprite* view = slot >= 0 ? user->getHandCard(slot) : nullptr;
+        if (!view) return;
+        hintedSlot = slot;
+        mark(view, true);
+    } else if (auto* bid = dynamic_cast<BidScene*>(dialog)) {
+        mark(bid->getContractButton(choice->choice), false);
+    } else if (auto* doubling = dynamic_cast<DuplicateScene*>(dialog)) {
+        for (int bit = 1; bit <= 16; bit <<= 1) {
+            if ((choice->choice & bit) != 0) mark(doubling->getCardButton(bit), false);
+        }
     }
     const char* reason = hintReasonKey(knowledge, *choice);
     if (auto* label = engine::Label::createWithTTF(reason ? getString4Key(reason) : getString4Key("hint"),
                                                    getFont(0), 30)) {
         label->setTextColor(engine::Color4B(255, 235, 150, 255));
+        // Over the user's hand, or over an open dialog.
         label->setPosition(screenCentre.x, visibleOrigin.y + 250);
-        addChild(label, 1900, kHintLabelTag);
+        addChild(label, kDialogZ + 100, kHintLabelTag);
     }
 }
 
 void GameScene::clearHint() {
     hintAsked = false;
-    unschedule(&GameScene::onHintFrame);
+    if (hintPoller) hintPoller->unschedule("hint");
     if (hintedSlot >= 0 && seats[0]) {
         if (CardSprite* view = seats[0]->getHandCard(hintedSlot)) view->removeChildByTag(kHintMarkTag);
     }

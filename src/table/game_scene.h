@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/strong/deal_knowledge.h"
 #include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
@@ -123,8 +124,9 @@ class GameScene : public engine::Layer,
     void menuHomeCallback(engine::Ref* sender);
     void menuRecordCallback(engine::Ref* sender);
     void menuStopRecordCallback(engine::Ref* sender);
-    // The hint (its button, or the H key): while the user is to play a card, the strong level's card
-    // is marked in the hand, with its reason where it has a plain one. Not in ranked games.
+    // The hint (its button, or the H key): what the strong level would choose for the user, marked
+    // where the user chooses it (the card in the hand, the contract or the cards to double in their
+    // dialog), with its reason where it has a plain one. Not in ranked games.
     void menuHintCallback(engine::Ref* sender);
     void showMenu(bool open);
     void setMenuOpened(engine::Node* node, bool open);
@@ -195,7 +197,9 @@ class GameScene : public engine::Layer,
     engine::RefPtr<GameController> gameController;
     std::unique_ptr<BackgroundThinker> strongThinker;
     std::unique_ptr<BackgroundThinker> hintThinker;
+    engine::Node* hintPoller = nullptr;  // a child; borrowed
     bool hintAsked = false;
+    DecisionKind hintKind = DecisionKind::Card;
     int hintedSlot = -1;
     std::unique_ptr<GameJournal> journal;
     std::optional<GameRecord> resumed;
