@@ -661,7 +661,9 @@ Card GameController::strongCard(int seatIndex, int answer, const Card& standard,
     if (answer < 0 && standard.suit == kNoSuit) return standard;  // a pass, the only move in Trix
     const Card card = card_at_index(answer);
     const Hand* hand = seat(seatIndex).hand.get();
-    bool legal = hand->findCard(card.suit, card.value) != -1 && standard.suit != kNoSuit;
+    // A blank is no card, though a hand finds one in any emptied slot.
+    bool legal =
+        is_playing_card(card) && hand->findCard(card.suit, card.value) != -1 && standard.suit != kNoSuit;
     if (legal && isTrix()) {
         std::array<Card, TrixLevel::kMaxEnabledCards> list;
         int count = 0;
