@@ -4,12 +4,15 @@
 
 #include "ai/level_factory.h"
 #include "ai/trix_level.h"
+#include "engine/base/debug_check.h"
 #include "engine/base/log.h"
 #include "flow/game_events.h"
 #include "flow/game_services.h"
 #include "flow/game_view.h"
 #include "flow/seat_thinker.h"
+#include "model/card_census.h"
 #include "model/card_deck.h"
+#include "model/contract_scores.h"
 #include "model/hand.h"
 #include "model/main_table.h"
 #include "model/player.h"
@@ -121,7 +124,10 @@ void GameController::shuffle() {
     for (int s = 0; s < kSeatCount; ++s) {
         seat(s).hand->setHand(deck.get(), s);
         seat(s).hand->organizeHand();
+        TRIX_DCHECK(cardsHeld(*seat(s).hand) == Hand::kSlotCount, "seat %d was dealt %d cards", s,
+                    cardsHeld(*seat(s).hand));
     }
+    checkCards(nullptr);
     awaiting = Awaiting::Nothing;
     if (events) {
         DealtHands hands{};
@@ -385,6 +391,7 @@ void GameController::playCard() {
     } else {
         table->addCardPlayed(card.suit, card.value);
         player.hand->removeCard(card.suit, card.value);
+        checkCards(table.get());
         record.play(turn, card);
         player.played = true;
         awaiting = Awaiting::Landing;
@@ -460,6 +467,7 @@ void GameController::playUserCard(int slot) {
     if (level->ledSuit == kNoSuit) level->ledSuit = suit;
     table->addCardPlayed(suit, value);
     hand->removeCard(suit, value);
+    checkCards(table.get());
     record.play(0, Card{suit, value});
     seat(0).played = true;
     if (events) events->onPlay(0, Card{suit, value});
@@ -548,6 +556,11 @@ void GameController::nextTrick() {
     turn = winner;
     level->ledSuit = kNoSuit;
     table->nextTrick();
+    for (int s = 0; s < kSeatCount; ++s) {
+        TRIX_DCHECK(cardsHeld(*seat(s).hand) == Hand::kSlotCount - cardsOnTable(*table) / kSeatCount,
+                    "seat %d holds %d cards after %d closed tricks", s, cardsHeld(*seat(s).hand),
+                    cardsOnTable(*table) / kSeatCount);
+    }
     if (events) events->onTrick(leader, winner);
     if (screen) screen->removePlayedCards(winner);
     for (int s = 0; s < kSeatCount; ++s) {
@@ -563,6 +576,8 @@ void GameController::nextTrick() {
 
 void GameController::endRound() {
     ENGINE_LOG_DEBUG("Call Controller::endRound s");
+    TRIX_DCHECK(dealTotal() == contract_total(currentBid), "contract %d: the deal adds up to %d, not %d",
+                currentBid, dealTotal(), contract_total(currentBid));
     result->addRoundScore(currentBid, seat(0).score, seat(1).score, seat(2).score, seat(3).score);
     if (events) {
         const RoundScore* line = result->getRoundScore(result->getRoundCount() - 1);
@@ -594,6 +609,22 @@ void GameController::endRound() {
         if (screen) screen->onGameFinished(win);
     }
     ENGINE_LOG_DEBUG("Call Controller::endRound e");
+}
+
+void GameController::checkCards(const Table* played) const {
+    std::array<const Hand*, kSeatCount> hands{};
+    for (int s = 0; s < kSeatCount; ++s) hands[static_cast<std::size_t>(s)] = seat(s).hand.get();
+    Card problem = kBlankCard;
+    TRIX_DCHECK(
+        everyCardOnce(hands, played, &problem),
+        "card {%d, %d} is missing, doubled or not a card: the hands and the table do not hold the deck",
+        problem.suit, problem.value);
+}
+
+int GameController::dealTotal() const {
+    int total = 0;
+    for (const auto& player : players) total += player->score;
+    return total;
 }
 
 void GameController::newRound() {

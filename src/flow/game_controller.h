@@ -117,6 +117,10 @@ class GameController : public engine::Ref {
     void nextTurn();
     void nextTrick();
     void endRound();
+    // Debug checks: every card of the deck in exactly one hand or among the cards played to `played`.
+    void checkCards(const Table* played) const;
+    // The four seats' scores of the deal added up.
+    [[nodiscard]] int dealTotal() const;
     // Whether the user may play the card in `slot` now (the screen only offers such cards).
     [[nodiscard]] bool isPlayableUserCard(int slot) const;
 

@@ -39,6 +39,9 @@ LogLevel logLevel() {
 void setLogSink(LogSink newSink) {
     sink() = std::move(newSink);
 }
+bool hasLogSink() {
+    return static_cast<bool>(sink());
+}
 
 void logWrite(LogLevel level, const char* format, ...) {
     char stackBuffer[512];

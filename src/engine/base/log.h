@@ -26,6 +26,8 @@ LogLevel logLevel();
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 // Replaces where lines go (standard error by default); an empty sink restores the default.
 void setLogSink(LogSink sink);
+// Whether a sink other than standard error is set.
+bool hasLogSink();
 
 void logWrite(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // Writes one line the way the default sink does ("[trix I] line"), for sinks that add a copy.
