@@ -65,6 +65,7 @@ class GameController : public engine::Ref {
     // decisions from the thinker (not owned; without one every seat plays the standard way).
     void setSeatLevel(int seatIndex, LevelKind kind);
     void setThinker(SeatThinker* thinker) { strongThinker = thinker; }
+    [[nodiscard]] SeatThinker* getThinker() const { return strongThinker; }
     [[nodiscard]] bool isStrongSeat(int seatIndex) const;
     // What the seat knows now, for a decision of the kind given: its own cards and what the table saw.
     [[nodiscard]] DealKnowledge knowledgeFor(int seatIndex, DecisionKind kind) const;

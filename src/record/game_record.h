@@ -24,6 +24,7 @@ struct RecordSetup {
     std::string user = "ai";  // who decided for seat 0: ai, random (simulator), human, autoplay
     int stake = 0;            // 0 training, 10 public, 20 expert (the game mode)
     bool hasMode = false;     // the line names the mode (the desktop's records do; the simulator's not)
+    int strongSeats = 0;      // bit s: seat s played at the strong level ("seats", only when any did)
     int line = 0;             // line of the file, from 1; 0 for a record made in memory
 };
 

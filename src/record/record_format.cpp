@@ -72,6 +72,15 @@ std::string formatSetup(const RecordSetup& setup) {
     number(out, "training", setup.training);
     text(out, "user", setup.user);
     if (setup.hasMode) text(out, "mode", modeName(setup.stake));
+    if (setup.strongSeats != 0) {
+        key(out, "seats");
+        out.StartArray();
+        for (int seat = 0; seat < 4; ++seat) {
+            const char* level = (setup.strongSeats >> seat & 1) != 0 ? "strong" : "standard";
+            out.String(level);
+        }
+        out.EndArray();
+    }
     out.EndObject();
     std::string line;
     finish(*buffer, line);

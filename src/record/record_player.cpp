@@ -45,6 +45,12 @@ ReplayOutcome RecordPlayer::run(const ReplayOutcome* from) {
     GameView* screen = controller_.getScreen();
     GameEvents* listener = controller_.getEvents();
     ShuffleClock clock = CardDeck::clock();
+    SeatThinker* thinker = controller_.getThinker();
+    const int strongSeats = record_.setup.strongSeats;
+    for (int seat = 1; seat < 4; ++seat)
+        controller_.setSeatLevel(seat,
+                                 (strongSeats >> seat & 1) != 0 ? LevelKind::Strong : LevelKind::Standard);
+    if ((strongSeats & 0b1110) != 0) controller_.setThinker(&strong_);
     controller_.setScreen(this);
     controller_.setEvents(&recorder_);
     CardDeck::setClock([this] { return nextSrand(); });
@@ -119,6 +125,7 @@ ReplayOutcome RecordPlayer::run(const ReplayOutcome* from) {
     outcome_.consumed = cursor_;
 
     CardDeck::setClock(std::move(clock));
+    controller_.setThinker(thinker);
     controller_.setEvents(listener);
     controller_.setScreen(screen);
     return std::move(outcome_);

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "flow/game_view.h"
+#include "flow/inline_thinker.h"
 #include "record/event_recorder.h"
 #include "record/game_record.h"
 
@@ -116,6 +117,8 @@ class RecordPlayer final : public GameView {
     bool computerUser_;
     std::size_t cursor_ = 0;
     EventRecorder recorder_;
+    // The record's strong seats think again, at once, as they thought when it was made.
+    InlineThinker strong_;
     ReplayOutcome outcome_;
     std::optional<Landing> landing_;
     bool roundOver_ = false;

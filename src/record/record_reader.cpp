@@ -119,6 +119,17 @@ bool readSetup(LineReader& line, RecordSetup& setup) {
         return false;
     if (variant != "classic" && variant != "complex")
         return line.fail("\"variant\" is not classic or complex");
+    if (line.object.HasMember("seats")) {
+        const auto& seats = line.object["seats"];
+        if (!seats.IsArray() || seats.Size() != 4) return line.fail("\"seats\" is not four levels");
+        setup.strongSeats = 0;
+        for (rapidjson::SizeType s = 0; s < 4; ++s) {
+            const std::string level = seats[s].IsString() ? seats[s].GetString() : "";
+            if (level != "standard" && level != "strong")
+                return line.fail("a level of \"seats\" is not standard or strong");
+            if (level == "strong") setup.strongSeats |= 1 << s;
+        }
+    }
     setup.complex = variant == "complex";
     const int t = setup.training;
     if (t != 0 && t != 1 && t != 2 && t != 4 && t != 8 && t != 16 && t != 32)

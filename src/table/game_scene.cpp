@@ -82,6 +82,7 @@ RecordSetup newGameSetup(int mode) {
     setup.partner = AppService::isPartner();
     setup.training = isNormalMode() ? getTrainingMode() : 0;
     setup.user = LaunchOptions::autoplay ? "autoplay" : "human";
+    setup.strongSeats = ComputerLevelSetting::levelForGame(mode) == LevelKind::Strong ? 0b1110 : 0;
     setup.stake = mode;
     setup.hasMode = true;
     return setup;
@@ -503,6 +504,10 @@ void GameScene::onSetHand(int seat, Hand* hand) {
 
 bool GameScene::resumeGame() {
     ReplayOutcome outcome = RecordPlayer::play(*gameController, *resumed);
+    // The seats play on at the level the saved game was played at.
+    if (resumed->setup.strongSeats != 0 && !strongThinker)
+        strongThinker = std::make_unique<BackgroundThinker>();
+    if (resumed->setup.strongSeats != 0) gameController->setThinker(strongThinker.get());
     if (outcome.divergence || outcome.wait == ReplayWait::GameOver) {
         ENGINE_LOG_ERROR("GameScene: the saved game does not play back (line %d: %s); it is not taken up",
                          outcome.divergence ? outcome.divergence->line : 0,
