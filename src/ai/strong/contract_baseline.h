@@ -3,8 +3,8 @@
 // standard computer players at every seat. Each contract of a kingdom is played once, so the strong
 // player chooses the contract whose worth with the hand it holds beats this figure by the most.
 //
-// The figures were measured with measureContractBaseline over 200,000 random deals each; the long
-// test of the strong player measures them again and checks that they still hold.
+// The figures were measured with measureContractBaseline over 200,000 random deals each (seed 1);
+// a change to the standard players changes them, and they are to be measured again then.
 
 #include <cstdint>
 
