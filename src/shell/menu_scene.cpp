@@ -14,7 +14,6 @@
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/transition_fade.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
@@ -30,21 +29,15 @@
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
 #include "table/game_scene.h"
+#include "table/screen_transition.h"
 
 namespace {
 constexpr float kSlideDelay = 0.05f;
 constexpr float kSlideTime = 0.3f;
-constexpr float kFadeTime = 0.5f;
-
-void replaceSceneWithFade(engine::Scene* scene) {
-    if (scene) engine::Director::instance().replaceScene(engine::TransitionFade::create(kFadeTime, scene));
-}
 }  // namespace
 
 engine::Scene* MenuScene::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = MenuScene::create()) scene->addChild(layer);
-    return scene;
+    return ScreenTransition::sceneWith(MenuScene::create());
 }
 
 MenuScene* MenuScene::create() {
@@ -133,7 +126,7 @@ void MenuScene::onEnter() {
         if (LaunchOptions::resume || LaunchOptions::autoplay) {
             engine::Scene* table = ResumeOffer::resume();
             if (table) {
-                replaceSceneWithFade(table);
+                ScreenTransition::fadeTo(table);
                 return;
             }
         } else {
@@ -358,7 +351,7 @@ void MenuScene::menuHelpCallback(engine::Ref*) {
 void MenuScene::menuUserCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     if (!Firebase::isLogined()) return;
-    replaceSceneWithFade(UserScene::createScene());
+    ScreenTransition::fadeTo(UserScene::createScene());
 }
 
 void MenuScene::menuSettingsCallback(engine::Ref*) {
@@ -382,7 +375,7 @@ void MenuScene::gotoGame() {
         ENGINE_LOG_ERROR("MenuScene: the table screen could not be built; the menu stays");
         return;
     }
-    replaceSceneWithFade(table);
+    ScreenTransition::fadeTo(table);
 }
 
 void MenuScene::login(int kind) {

@@ -4,12 +4,11 @@
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/transition_fade.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
 #include "shell/auth_fail_popup.h"
-#include "shell/menu_scene.h"
 #include "shell/resume_offer.h"
+#include "table/screen_transition.h"
 
 ResumePopup* ResumePopup::create() {
     return engine::createObject<ResumePopup>();
@@ -43,7 +42,7 @@ void ResumePopup::menuResumeCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     engine::Scene* table = ResumeOffer::resume();
     close();
-    if (table) engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, table));
+    ScreenTransition::fadeTo(table);
 }
 
 void ResumePopup::menuNewGameCallback(engine::Ref*) {

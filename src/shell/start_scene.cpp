@@ -7,14 +7,12 @@
 #include "engine/gfx/loading_bar.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/transition_fade.h"
 #include "services/language_manager.h"
 #include "shell/menu_scene.h"
+#include "table/screen_transition.h"
 
 engine::Scene* StartScene::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = StartScene::create()) scene->addChild(layer);
-    return scene;
+    return ScreenTransition::sceneWith(StartScene::create());
 }
 
 StartScene* StartScene::create() {
@@ -64,9 +62,7 @@ bool StartScene::init() {
 void StartScene::onStart(float) {
     if (ticks_ == kLastTick) {
         unscheduleAllCallbacks();
-        if (auto* menu = MenuScene::createScene()) {
-            engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
-        }
+        ScreenTransition::fadeTo(MenuScene::createScene());
         return;
     }
     ++ticks_;

@@ -14,7 +14,6 @@
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/transition_fade.h"
 #include "engine/platform/file_utils.h"
 #include "services/app_service.h"
 #include "services/display_name.h"
@@ -24,6 +23,7 @@
 #include "shell/leaderboard_scene.h"
 #include "shell/text_font.h"
 #include "table/scene_routes.h"
+#include "table/screen_transition.h"
 
 namespace {
 constexpr engine::Color3B kBlue{15, 115, 195};
@@ -43,9 +43,7 @@ constexpr StatisticIcon kIcons[3] = {
 }  // namespace
 
 engine::Scene* UserScene::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = UserScene::create()) scene->addChild(layer);
-    return scene;
+    return ScreenTransition::sceneWith(UserScene::create());
 }
 
 UserScene* UserScene::create() {
@@ -222,7 +220,7 @@ void UserScene::menuBackCallback(engine::Ref*) {
     if (engine::Director::instance().isSceneChangePending()) return;
     engine::Scene* menu = SceneRoutes::createMainMenu();
     if (!menu) return;
-    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
+    ScreenTransition::fadeTo(menu);
 }
 
 void UserScene::menuTopPlayersCallback(engine::Ref*) {

@@ -3,14 +3,10 @@
 #include <array>
 
 #include "engine/base/log.h"
-#include "engine/gfx/director.h"
-#include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
-#include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
 #include "services/app_service.h"
-#include "services/language_manager.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -43,8 +39,6 @@ const BidButton* buttonFor(BidType bid) {
     return nullptr;
 }
 
-const engine::Color4B kTitleColour(15, 115, 195, 255);
-
 }  // namespace
 
 BidScene* BidScene::create() {
@@ -52,26 +46,9 @@ BidScene* BidScene::create() {
 }
 
 bool BidScene::init() {
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
-
-    auto& director = engine::Director::instance();
-    visibleSize = director.getVisibleSize();
-    visibleOrigin = director.getVisibleOrigin();
-    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
-
-    if (auto* background = engine::Sprite::create("popup/bg_bid.png")) {
-        background->setPosition(centre);
-        addChild(background, 1);
-        backgroundSize = background->getContentSize();
-    } else {
-        ENGINE_LOG_ERROR("BidScene: no background picture, the buttons are laid out without it");
-    }
-
-    if (auto* title = engine::Label::createWithTTF(getString4Key("bid"), getFont(0), 60)) {
-        title->setTextColor(kTitleColour);
-        title->setPosition(centre.x, centre.y + backgroundSize.height / 3 - 20);
-        addChild(title, 2, kTitleTag);
-    }
+    if (!initDialog("BidScene")) return false;
+    addPanel("popup/bg_bid.png", 1);
+    addTitle("bid", titleHeight(), 2);
 
     complexLayout = AppService::isComplex();
     if (complexLayout) {
@@ -173,10 +150,8 @@ void BidScene::refreshUI() {
 void BidScene::menuCallback(engine::Ref* /*sender*/, BidType bid) {
     ENGINE_LOG_DEBUG("Bid val (%d)", bid);
     playEffect("sounds/button.mp3");
-    // Removing the dialog may free it; keep what the rest of the press needs.
-    engine::RefPtr<BidScene> keep(this);
-    TableScreen* table = screen;
-    removeFromParent();
+    const Leaving closing = leaveScreen();
+    TableScreen* table = closing.screen;
     if (!table) {
         ENGINE_LOG_ERROR("BidScene: no table screen to send contract %d to", bid);
         return;

@@ -8,18 +8,15 @@
 //   bid->setEnabledBids(mask);
 //   if (bid->getButtonCount() > 1) screen->addChild(bid, 2000, 2000);
 
-#include "engine/gfx/layer_color.h"
 #include "engine/gfx/menu_item_image.h"
 #include "model/card.h"
+#include "table/table_dialog.h"
 
-class TableScreen;
-
-class BidScene : public engine::LayerColor {
+class BidScene : public TableDialog {
   public:
     static BidScene* create();
 
     bool init() override;
-    void setScreen(TableScreen* table) { screen = table; }
 
     // Removes the buttons of the contracts not in mask, then lays out the rest.
     void setEnabledBids(int mask);
@@ -40,7 +37,6 @@ class BidScene : public engine::LayerColor {
     static constexpr int kTrixTag = 15;
     static constexpr int kComplexTag = 16;
     static constexpr int kButtonTagOffset = 100;
-    static constexpr int kTitleTag = 7;
 
   protected:
     ~BidScene() override = default;
@@ -52,12 +48,7 @@ class BidScene : public engine::LayerColor {
     // Adds the contract's button alone in a menu at z 2; null (logged) when its picture is missing.
     engine::MenuItemImage* addBidButton(BidType bid);
 
-    TableScreen* screen = nullptr;
     int buttonCount = 0;
     float buttonWidth = 0;
     bool complexLayout = false;
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
-    engine::Vec2 centre;
-    engine::Size backgroundSize;
 };

@@ -4,71 +4,34 @@
 
 #include "engine/base/log.h"
 #include "engine/gfx/button.h"
-#include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
-#include "engine/gfx/menu.h"
-#include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/sprite.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
 #include "table/table_screen.h"
-
-namespace {
-
-const engine::Color4B kBlue(15, 115, 195, 255);
-
-}  // namespace
 
 ClosePopup* ClosePopup::create() {
     return engine::createObject<ClosePopup>();
 }
 
 bool ClosePopup::init() {
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
+    if (!initDialog("ClosePopup")) return false;
 
-    auto& director = engine::Director::instance();
-    const engine::Size size = director.getVisibleSize();
-    const engine::Vec2 origin = director.getVisibleOrigin();
-    const float cx = origin.x + size.width / 2;
-    const float cy = origin.y + size.height / 2;
-
-    if (auto* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 50), size.width, size.height)) {
+    if (auto* dim =
+            engine::LayerColor::create(engine::Color4B(0, 0, 0, 50), visibleSize.width, visibleSize.height)) {
         addChild(dim, 1);
     }
-
-    auto* panel = engine::Sprite::create("popup/bg_s.png");
-    engine::Size panelSize;
-    if (panel) {
-        panel->setPosition(cx, cy);
-        addChild(panel, 2);
-        panelSize = panel->getContentSize();
-    } else {
-        ENGINE_LOG_ERROR("ClosePopup: no panel picture, the buttons are laid out without it");
-    }
-    const float pw = panelSize.width;
-    const float ph = panelSize.height;
-    const float left = origin.x + (size.width - pw) / 2;
-    const float bottom = origin.y + (size.height - ph) / 2;
-
-    if (auto* title = engine::Label::createWithTTF(getString4Key("leave_game"), getFont(0), 60)) {
-        title->setTextColor(kBlue);
-        title->setPosition(cx, bottom + ph * 5 / 6 - 20);
-        addChild(title, 3, kTitleTag);
-    }
-
-    if (auto* close =
-            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
-                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
-        const engine::Size own = close->getContentSize();
-        close->setPosition(left + pw - own.width / 2 - 20, bottom + ph - own.height / 2 - 20);
-        auto* menu = engine::Menu::create(close);
-        menu->setPosition(0, 0);
-        addChild(menu, 3);
-    }
+    auto* panel = addPanel("popup/bg_s.png", 2);
+    const float pw = backgroundSize.width;
+    const float ph = backgroundSize.height;
+    const float left = panelLeft();
+    const float bottom = panelBottom();
+    addTitle("leave_game", titleHeight(), 3);
+    addCloseItem(20, 3, [this](engine::Ref* sender) { menuBackCallback(sender); });
 
     if (auto* message = engine::Label::createWithTTF(getString4Key("you_want"), getFont(2), 45)) {
-        message->setTextColor(kBlue);
-        message->setPosition(cx, bottom + ph / 2 - 10);
+        message->setTextColor(kTitleColour);
+        message->setPosition(centre.x, bottom + ph / 2 - 10);
         addChild(message, 3, kMessageTag);
     }
 

@@ -7,20 +7,17 @@
 //   confirm->setScreen(screen);
 //   screen->addChild(confirm, 3001);
 
-#include "engine/gfx/layer_color.h"
-
-class TableScreen;
+#include "table/table_dialog.h"
 
 namespace engine {
 class Button;
 }
 
-class ClosePopup : public engine::LayerColor {
+class ClosePopup : public TableDialog {
   public:
     static ClosePopup* create();
 
     bool init() override;
-    void setScreen(TableScreen* table) { screen = table; }
 
     void menuYesCallback(engine::Ref* sender);
     void menuNoCallback(engine::Ref* sender);
@@ -29,7 +26,6 @@ class ClosePopup : public engine::LayerColor {
     [[nodiscard]] engine::Button* getYesButton() const { return yesButton; }
     [[nodiscard]] engine::Button* getNoButton() const { return noButton; }
 
-    static constexpr int kTitleTag = 7;
     static constexpr int kMessageTag = 4;
     // The least space between the two answer buttons.
     static constexpr float kButtonGap = 20;
@@ -40,7 +36,6 @@ class ClosePopup : public engine::LayerColor {
   private:
     engine::Button* addRedButton(engine::Node* panel, const char* key, float x, float y, int z);
 
-    TableScreen* screen = nullptr;
     engine::Button* yesButton = nullptr;  // children of the panel; borrowed
     engine::Button* noButton = nullptr;
 };

@@ -4,15 +4,12 @@
 
 #include "engine/base/log.h"
 #include "engine/gfx/director.h"
-#include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/menu_item_toggle.h"
-#include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
 #include "model/card.h"
 #include "services/app_service.h"
-#include "services/language_manager.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -31,8 +28,6 @@ constexpr std::array<DoublingCard, 5> kCards{{
     {kSpades, "game/q_s.png", "game/q_s_s.png"},
 }};
 
-const engine::Color4B kTitleColour(15, 115, 195, 255);
-
 }  // namespace
 
 DuplicateScene* DuplicateScene::create() {
@@ -40,39 +35,10 @@ DuplicateScene* DuplicateScene::create() {
 }
 
 bool DuplicateScene::init() {
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
-
-    auto& director = engine::Director::instance();
-    visibleSize = director.getVisibleSize();
-    visibleOrigin = director.getVisibleOrigin();
-    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
-
-    if (auto* background = engine::Sprite::create("popup/bg_s.png")) {
-        background->setPosition(centre);
-        addChild(background, 1);
-        backgroundSize = background->getContentSize();
-    } else {
-        ENGINE_LOG_ERROR("DuplicateScene: no background picture, the buttons are laid out without it");
-    }
-    const float left = visibleOrigin.x + (visibleSize.width - backgroundSize.width) / 2;
-    const float bottom = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2;
-
-    if (auto* title = engine::Label::createWithTTF(getString4Key("double"), getFont(0), 60)) {
-        title->setTextColor(kTitleColour);
-        title->setPosition(centre.x, bottom + 5 * backgroundSize.height / 6 - 20);
-        addChild(title, 2, kTitleTag);
-    }
-
-    if (auto* close =
-            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
-                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
-        const engine::Size size = close->getContentSize();
-        close->setPosition(left + backgroundSize.width - size.width / 2 - 20,
-                           bottom + backgroundSize.height - size.height / 2 - 20);
-        auto* menu = engine::Menu::create(close);
-        menu->setPosition(0, 0);
-        addChild(menu, 2);
-    }
+    if (!initDialog("DuplicateScene")) return false;
+    addPanel("popup/bg_s.png", 1);
+    addTitle("double", titleHeight(), 2);
+    addCloseItem(20, 2, [this](engine::Ref* sender) { menuBackCallback(sender); });
 
     chosenMask = 0;
     ENGINE_LOG_DEBUG(" Call DuplicateScene::init()");
@@ -131,11 +97,9 @@ void DuplicateScene::menuDupCallback(engine::MenuItemToggle* toggle, int bit) {
 }
 
 void DuplicateScene::menuBackCallback(engine::Ref* /*sender*/) {
-    // Removing the dialog may free it; keep what the rest of the press needs.
-    engine::RefPtr<DuplicateScene> keep(this);
-    TableScreen* table = screen;
     const int chosen = chosenMask;
-    removeFromParent();
+    const Leaving closing = leaveScreen();
+    TableScreen* table = closing.screen;
     if (!table) {
         ENGINE_LOG_ERROR("DuplicateScene: no table screen to send doubling %d to", chosen);
         return;

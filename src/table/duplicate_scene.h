@@ -8,20 +8,17 @@
 //   dup->setDuplicate(mask);
 //   screen->addChild(dup, 2000, 2000);
 
-#include "engine/gfx/layer_color.h"
-
-class TableScreen;
+#include "table/table_dialog.h"
 
 namespace engine {
 class MenuItemToggle;
 }
 
-class DuplicateScene : public engine::LayerColor {
+class DuplicateScene : public TableDialog {
   public:
     static DuplicateScene* create();
 
     bool init() override;
-    void setScreen(TableScreen* table) { screen = table; }
 
     // One toggle per bit of mask among 1 (King of Hearts) and 2, 4, 8, 16 (the queens by suit).
     void setDuplicate(int mask);
@@ -33,7 +30,6 @@ class DuplicateScene : public engine::LayerColor {
     // Closes the dialog and sends the chosen set.
     void menuBackCallback(engine::Ref* sender);
 
-    static constexpr int kTitleTag = 7;
     // Below the window centre, where the row of toggles lies.
     static constexpr float kRowOffsetY = -64;
 
@@ -41,11 +37,6 @@ class DuplicateScene : public engine::LayerColor {
     ~DuplicateScene() override = default;
 
   private:
-    TableScreen* screen = nullptr;
     int chosenMask = 0;
     std::vector<std::pair<int, engine::Node*>> cardButtons;  // by doubling bit; children, borrowed
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
-    engine::Vec2 centre;
-    engine::Size backgroundSize;
 };

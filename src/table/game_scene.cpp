@@ -19,7 +19,6 @@
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/touch_listener.h"
-#include "engine/gfx/transition_fade.h"
 #include "flow/background_thinker.h"
 #include "flow/computer_user.h"
 #include "flow/game_controller.h"
@@ -44,6 +43,7 @@
 #include "table/result_popup.h"
 #include "table/result_scene.h"
 #include "table/scene_routes.h"
+#include "table/screen_transition.h"
 #include "table/settings_layer.h"
 
 namespace {
@@ -93,14 +93,12 @@ RecordSetup newGameSetup(int mode) {
 // --- creation -------------------------------------------------------------------------------------
 
 engine::Scene* GameScene::createScene(int mode) {
-    auto* scene = engine::Scene::create();
     auto* screen = engine::createObject<GameScene>(mode);
-    if (!scene || !screen) {
+    if (!screen) {
         ENGINE_LOG_ERROR("GameScene::createScene: the table screen cannot be built");
         return nullptr;
     }
-    scene->addChild(screen);
-    return scene;
+    return ScreenTransition::sceneWith(screen);
 }
 
 engine::Scene* GameScene::createResumedScene(const GameRecord& record) {
@@ -110,14 +108,12 @@ engine::Scene* GameScene::createResumedScene(const GameRecord& record) {
     AppService::setPartner(record.setup.partner);
     AppService::setComplex(record.setup.complex);
     AppService::mode = (record.setup.complex ? 2 : 0) + (record.setup.partner ? 1 : 0);
-    auto* scene = engine::Scene::create();
     auto* screen = engine::createObject<GameScene>(record.setup.stake, record);
-    if (!scene || !screen) {
+    if (!screen) {
         ENGINE_LOG_ERROR("GameScene::createResumedScene: the saved game cannot be taken up again");
         return nullptr;
     }
-    scene->addChild(screen);
-    return scene;
+    return ScreenTransition::sceneWith(screen);
 }
 
 GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::create()) {
@@ -950,7 +946,7 @@ void GameScene::back() {
     // Before the menu is built: its buttons register their handlers as they are made.
     engine::Director::instance().getEventDispatcher().removeAllListeners();
     engine::Scene* menu = SceneRoutes::createMainMenu();
-    if (menu) engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, menu));
+    ScreenTransition::fadeTo(menu);
 }
 
 void GameScene::backMainMenu() {

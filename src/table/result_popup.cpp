@@ -6,20 +6,16 @@
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
-#include "engine/gfx/menu.h"
-#include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
-#include "engine/gfx/transition_fade.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "table/screen_transition.h"
 #include "table/table_screen.h"
 
 namespace {
-
-const engine::Color4B kTitleColour(15, 115, 195, 255);
 
 engine::Button* titledButton(const char* normal, const char* pressed, const char* titleKey) {
     auto* button = engine::Button::create(normal, pressed);
@@ -36,34 +32,12 @@ ResultPopup* ResultPopup::create() {
 }
 
 bool ResultPopup::init() {
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
-
-    auto& director = engine::Director::instance();
-    visibleSize = director.getVisibleSize();
-    visibleOrigin = director.getVisibleOrigin();
-    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
-
-    auto* background = engine::Sprite::create("popup/bg_result.png");
-    if (background) {
-        background->setPosition(centre);
-        addChild(background, 2);
-        backgroundSize = background->getContentSize();
-    } else {
-        ENGINE_LOG_ERROR("ResultPopup: no background picture, the buttons are laid out without it");
-    }
-    const float left = visibleOrigin.x + (visibleSize.width - backgroundSize.width) / 2;
-    const float bottom = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2;
-
-    if (auto* close =
-            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
-                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
-        const engine::Size size = close->getContentSize();
-        close->setPosition(left + backgroundSize.width - size.width / 2 - 95,
-                           bottom + backgroundSize.height - size.height / 2 - 20);
-        auto* menu = engine::Menu::create(close);
-        menu->setPosition(0, 0);
-        addChild(menu, 2);
-    }
+    if (!initDialog("ResultPopup")) return false;
+    auto* background = addPanel("popup/bg_result.png", 2);
+    const float left = panelLeft();
+    const float bottom = panelBottom();
+    // The result picture's corner is cut away: its close item stands further in.
+    addCloseItem(95, 2, [this](engine::Ref* sender) { menuBackCallback(sender); });
 
     // The two titled buttons live inside the background, in its own coordinates.
     engine::Node* holder = background ? static_cast<engine::Node*>(background) : this;
@@ -106,10 +80,8 @@ void ResultPopup::viewResult(bool win, int /*wins*/, int /*losses*/) {
 
 void ResultPopup::menuBackCallback(engine::Ref* /*sender*/) {
     playEffect("sounds/button.mp3");
-    // Removing the popup may free it; keep what the rest of the press needs.
-    engine::RefPtr<ResultPopup> keep(this);
-    TableScreen* table = screen;
-    removeFromParent();
+    const Leaving closing = leaveScreen();
+    TableScreen* table = closing.screen;
     if (table) {
         table->backMainMenu();
     } else {
@@ -119,9 +91,8 @@ void ResultPopup::menuBackCallback(engine::Ref* /*sender*/) {
 
 void ResultPopup::menuContinueCallback(engine::Ref* /*sender*/) {
     playEffect("sounds/button.mp3");
-    engine::RefPtr<ResultPopup> keep(this);
-    TableScreen* table = screen;
-    removeFromParent();
+    const Leaving closing = leaveScreen();
+    TableScreen* table = closing.screen;
     if (!table) {
         ENGINE_LOG_ERROR("ResultPopup: no table screen to start the next game from");
         return;
@@ -133,7 +104,7 @@ void ResultPopup::menuContinueCallback(engine::Ref* /*sender*/) {
         table->backMainMenu();
         return;
     }
-    engine::Director::instance().replaceScene(engine::TransitionFade::create(0.5f, next));
+    ScreenTransition::fadeTo(next);
 }
 
 void ResultPopup::menuShareCallback(engine::Ref* /*sender*/) {

@@ -8,20 +8,17 @@
 //   popup->viewResult(win, Game::getWin(), Game::getLose());
 //   screen->addChild(popup, 2000, 2000);
 
-#include "engine/gfx/layer_color.h"
-
-class TableScreen;
+#include "table/table_dialog.h"
 
 namespace engine {
 class Button;
 }
 
-class ResultPopup : public engine::LayerColor {
+class ResultPopup : public TableDialog {
   public:
     static ResultPopup* create();
 
     bool init() override;
-    void setScreen(TableScreen* table) { screen = table; }
 
     // Adds the result text and the points line; wins and losses are passed along but not shown.
     void viewResult(bool win, int wins, int losses);
@@ -39,11 +36,6 @@ class ResultPopup : public engine::LayerColor {
     ~ResultPopup() override = default;
 
   private:
-    TableScreen* screen = nullptr;
     engine::Button* continueButton = nullptr;  // children of the background; borrowed
     engine::Button* shareButton = nullptr;
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
-    engine::Vec2 centre;
-    engine::Size backgroundSize;
 };

@@ -4,10 +4,7 @@
 #include <cstdio>
 
 #include "engine/base/log.h"
-#include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
-#include "engine/gfx/menu.h"
-#include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/scroll_view.h"
 #include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
@@ -19,7 +16,6 @@
 
 namespace {
 
-const engine::Color4B kTitleColour(15, 115, 195, 255);
 const engine::Color4B kTextColour(59, 59, 59, 255);
 
 // Deals per kingdom in the two variants.
@@ -45,39 +41,12 @@ ResultScene* ResultScene::create() {
 }
 
 bool ResultScene::init() {
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
-
-    auto& director = engine::Director::instance();
-    visibleSize = director.getVisibleSize();
-    visibleOrigin = director.getVisibleOrigin();
-    centre = visibleOrigin + engine::Vec2(visibleSize.width / 2, visibleSize.height / 2);
+    if (!initDialog("ResultScene")) return false;
     ENGINE_LOG_DEBUG(" Call ResultScene::init()");
-
-    if (auto* background = engine::Sprite::create("popup/bg_blank.png")) {
-        background->setPosition(centre);
-        addChild(background, 1);
-        backgroundSize = background->getContentSize();
-    } else {
-        ENGINE_LOG_ERROR("ResultScene: no background picture, the sheet is laid out without it");
-    }
-    const float left = visibleOrigin.x + (visibleSize.width - backgroundSize.width) / 2;
-    const float bottom = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2;
-
-    if (auto* title = textLabel(getString4Key("total_result"), 0, 60, kTitleColour)) {
-        title->setPosition(centre.x, bottom + 6 * backgroundSize.height / 7);
-        addChild(title, 2, kTitleTag);
-    }
-
-    if (auto* close =
-            engine::MenuItemImage::create("Buttons/btn_close.png", "Buttons/btn_close_s.png",
-                                          [this](engine::Ref* sender) { menuBackCallback(sender); })) {
-        const engine::Size size = close->getContentSize();
-        close->setPosition(left + backgroundSize.width - size.width / 2 - 20,
-                           bottom + backgroundSize.height - size.height / 2 - 20);
-        auto* menu = engine::Menu::create(close);
-        menu->setPosition(0, 0);
-        addChild(menu, 2);
-    }
+    addPanel("popup/bg_blank.png", 1);
+    // The sheet's tall panel carries its title higher than the small panels do.
+    addTitle("total_result", panelBottom() + 6 * backgroundSize.height / 7, 2);
+    addCloseItem(20, 2, [this](engine::Ref* sender) { menuBackCallback(sender); });
 
     partner = AppService::isPartner();
     if (partner) {

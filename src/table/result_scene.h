@@ -8,21 +8,19 @@
 //   screen->addChild(sheet, 2000, 21);
 //   sheet->viewResult(1);
 
-#include "engine/gfx/layer_color.h"
+#include "table/table_dialog.h"
 
 class RoundScore;
-class TableScreen;
 
 namespace engine {
 class ScrollView;
 }
 
-class ResultScene : public engine::LayerColor {
+class ResultScene : public TableDialog {
   public:
     static ResultScene* create();
 
     bool init() override;
-    void setScreen(TableScreen* table) { screen = table; }
 
     // Fills the sheet from the game's score sheet; mode 1 makes the close button start the next deal.
     void viewResult(int mode);
@@ -39,7 +37,6 @@ class ResultScene : public engine::LayerColor {
     // The scrollable height for the given deals (R) and kingdoms (K) so far.
     [[nodiscard]] static float innerHeight(int roundCount, int kingdomCount, bool complex);
 
-    static constexpr int kTitleTag = 7;
     static constexpr int kRowAreaTag = 10;
     static constexpr int kFirstTotalTag = 31;  // 31..34
     static constexpr float kRowX0 = 22;
@@ -59,11 +56,6 @@ class ResultScene : public engine::LayerColor {
     void addHeader(const char* key, float x, float y, int tag);
     void addTotalNumber(float x, int tag);
 
-    TableScreen* screen = nullptr;
     int closeMode = 0;
     bool partner = false;
-    engine::Size visibleSize;
-    engine::Vec2 visibleOrigin;
-    engine::Vec2 centre;
-    engine::Size backgroundSize;
 };
