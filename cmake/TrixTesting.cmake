@@ -13,7 +13,11 @@ function(trix_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 600)
   endif()
+  # The cases of a parameterised suite are named by the suite's own name generator, the same in every
+  # build; the printed bytes of a parameter, which differ between builds, are kept out of the names.
+  # Typed suites keep the default: their type's name.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     TEST_PREFIX "${T_TEST_PREFIX}"
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     DISCOVERY_TIMEOUT 60

@@ -6,6 +6,7 @@
 
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -98,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "QH KH QC 2D",
                          0,
                          {2, 0, 1, 4},
-                         {50, -15 - 10 - 100 - 150, 75, 0}}));
+                         {50, -15 - 10 - 100 - 150, 75, 0}}),
+    CaseName());
 
 TEST(ComplexLevelScore, TheKingDoesNotEndTheDealOnlyThe13thTrickDoes) {
     StrategyFixture<ComplexLevel> f;
@@ -186,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"leading the King of Clubs when nothing else", false, "", "", 1, "KC AS", "KC"},
         ChoiceCase{"leading: only the Queen of Diamonds and the King left", false, "", "", 1, "KH QD", "QD"},
         ChoiceCase{"leading: only queens and the King left", false, "", "", 1, "KH QC QS", "QC"},
-        ChoiceCase{"leading: only the King left", false, "", "", 1, "KH", "KH"}));
+        ChoiceCase{"leading: only the King left", false, "", "", 1, "KH", "KH"}),
+    CaseName());
 
 TEST(ComplexLevelChoice, AVoidSeatThrowsItsOwnDoubledQueenBeforeAnother) {
     StrategyFixture<ComplexLevel> f;
@@ -284,6 +287,9 @@ INSTANTIATE_TEST_SUITE_P(
         ComplexDealCase{false, {100, -650, 25, 25}},
         // Partners: seat 1 pays double for every doubled card; the doublings of seat 1 and of its partner
         // seat 3 pay the seat after the doubler (seats 2 and 0).
-        ComplexDealCase{true, {125, -675, 50, 0}}));
+        ComplexDealCase{true, {125, -675, 50, 0}}),
+    [](const testing::TestParamInfo<ComplexDealCase>& p) {
+        return std::string(p.param.partner ? "Partners" : "Solo");
+    });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(Tricks, DiamondScoreTest,
                                          DiamondScoreCase{"9C 2D AC KD", 1, 0, {0, 0, 0, -20}, 2, false},
                                          DiamondScoreCase{"5D 9D 2D 7C", 2, 0, {0, 0, 0, -30}, 3, false},
                                          DiamondScoreCase{"5D 9D AD 7D", 0, 0, {0, 0, -40, 0}, 4, false},
-                                         DiamondScoreCase{"5D 9D AS 7S", 3, 11, {-20, 0, 0, 0}, 2, true}));
+                                         DiamondScoreCase{"5D 9D AS 7S", 3, 11, {-20, 0, 0, 0}, 2, true}),
+                         [](const testing::TestParamInfo<DiamondScoreCase>& p) {
+                             return "Trick_" + testNameOfCards(p.param.trick);
+                         });
 
 class DiamondChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
@@ -75,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "KH"},
         ChoiceCase{"the King of Hearts is the highest left: lowest side card", false, "AH 2H 3H 4H", "", 1,
                    "KH 6D 7C 8C 9C", "7C"},
-        ChoiceCase{"only diamonds that could win: the lowest", false, "", "", 1, "9D 6D", "6D"}));
+        ChoiceCase{"only diamonds that could win: the lowest", false, "", "", 1, "9D 6D", "6D"}),
+    CaseName());
 
 TEST(DiamondLevelChoice, KeepsTheBaseDoubling) {
     StrategyFixture<DiamondLevel> f;

@@ -6,6 +6,7 @@
 
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       0,
                       {75, 0, -150, 0},
-                      true}));
+                      true}),
+    CaseName());
 
 // ---- Doubling ------------------------------------------------------------------------------------
 
@@ -88,7 +90,10 @@ INSTANTIATE_TEST_SUITE_P(Hands, KingDoublingTest,
                          testing::Values(KingDoublingCase{"KH 2H 3H 4H AS", 1, false},
                                          KingDoublingCase{"KH 2H 3H 4H 5H", 1, true},
                                          KingDoublingCase{"QH 2H 3H 4H 5H AH", 0, false},
-                                         KingDoublingCase{"2C 3C", 0, false}));
+                                         KingDoublingCase{"2C 3C", 0, false}),
+                         [](const testing::TestParamInfo<KingDoublingCase>& p) {
+                             return "Hand_" + testNameOfCards(p.param.hand);
+                         });
 
 TEST(KingLevelDoubling, OnlyTheKingsBitNamesTheDoubler) {
     StrategyFixture<KingLevel> f;
@@ -130,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"leading with the King and long side suits: lowest non-heart", false, "", "", 1,
                    "2H KH 5C 6C 7C 8D 9D TD 3S 4S 6S", "3S"},
         ChoiceCase{"hunting the King: highest heart below it", false, "", "", 1, "5H QH 2C", "QH"},
-        ChoiceCase{"no hearts to hunt with: lowest card", false, "", "", 1, "9C 4D AS", "4D"}));
+        ChoiceCase{"no hearts to hunt with: lowest card", false, "", "", 1, "9C 4D AS", "4D"}),
+    CaseName());
 
 TEST(KingLevelChoice, APartnerThatDoubledTheKingIsProtected) {
     StrategyFixture<KingLevel> f(true);

@@ -4,6 +4,7 @@
 
 #include "ai/lotosh_level.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "9H 3S 4S 5S 6S 7S 8S 9S TS JS QS KS AS", "9H"},
                     LowestCase{"all finished: the first card in hand order",
                                "2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS 2C",
-                               "AH KS AS", "AH"}));
+                               "AH KS AS", "AH"}),
+    CaseName());
 
 TEST(LevelLowestCardOfAll, AnEmptyHandGivesNothing) {
     StrategyFixture<LotoshLevel> f;

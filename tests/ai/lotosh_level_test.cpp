@@ -6,6 +6,7 @@
 
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -61,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "9H 3S 4S 5S 6S 7S 8S 9S TS JS QS KS AS", "9H"},
         ChoiceCase{"leading with every suit finished: the first card, not the lowest", false,
                    "2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS 2C", "", 1,
-                   "AH KS AS", "AH"}));
+                   "AH KS AS", "AH"}),
+    CaseName());
 
 TEST(LotoshLevelChoice, LogsEachDecision) {
     StrategyFixture<LotoshLevel> f;

@@ -6,6 +6,7 @@
 
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 0, 0, 0},
                        {-25, 0, 0, 0},
                        {0, 0, 0, 0},
-                       false}));
+                       false}),
+    CaseName());
 
 // ---- Doubling ------------------------------------------------------------------------------------
 
@@ -112,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Hands, QueenDoublingTest,
                                          QueenDoublingCase{"QS 2S 3S 4S 5S", 16, 16},
                                          QueenDoublingCase{"QH QC 2C", 6, 0},
                                          QueenDoublingCase{"QH QD 2D 3D 4D 5D", 10, 8},
-                                         QueenDoublingCase{"KH KC KD KS", 0, 0}));
+                                         QueenDoublingCase{"KH KC KD KS", 0, 0}),
+                         [](const testing::TestParamInfo<QueenDoublingCase>& p) {
+                             return "Hand_" + testNameOfCards(p.param.hand);
+                         });
 
 TEST(QueenLevelDoubling, RecordsTheDoublerOfEachQueen) {
     StrategyFixture<QueenLevel> f;
@@ -153,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"leading: low card of the Queen's suit when nothing else is low", false, "", "", 1,
                    "4H QH KC AC", "4H"},
         ChoiceCase{"leading: high card when nothing else", false, "", "", 1, "KC AC KS", "KC"},
-        ChoiceCase{"leading with only queens", false, "", "", 1, "QC QS", "QC"}));
+        ChoiceCase{"leading with only queens", false, "", "", 1, "QC QS", "QC"}),
+    CaseName());
 
 TEST(QueenLevelChoice, LeadsHighInASuitWhoseQueenIsGoneRatherThanRiskOne) {
     StrategyFixture<QueenLevel> f;

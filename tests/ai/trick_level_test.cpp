@@ -19,23 +19,22 @@ namespace {
 template <class LevelType>
 class TrickLevelTest : public testing::Test {};
 
-struct LevelNames {
-    template <class LevelType>
-    static std::string GetName(int) {
-        if constexpr (std::is_same_v<LevelType, KingLevel>) return "KingLevel";
-        if constexpr (std::is_same_v<LevelType, QueenLevel>) return "QueenLevel";
-        if constexpr (std::is_same_v<LevelType, DiamondLevel>) return "DiamondLevel";
-        if constexpr (std::is_same_v<LevelType, LotoshLevel>) return "LotoshLevel";
-        return "ComplexLevel";
-    }
-};
+// The class name each strategy writes in its log lines.
+template <class LevelType>
+std::string className() {
+    if constexpr (std::is_same_v<LevelType, KingLevel>) return "KingLevel";
+    if constexpr (std::is_same_v<LevelType, QueenLevel>) return "QueenLevel";
+    if constexpr (std::is_same_v<LevelType, DiamondLevel>) return "DiamondLevel";
+    if constexpr (std::is_same_v<LevelType, LotoshLevel>) return "LotoshLevel";
+    return "ComplexLevel";
+}
 
 using TrickStrategies = testing::Types<KingLevel, QueenLevel, DiamondLevel, LotoshLevel, ComplexLevel>;
-TYPED_TEST_SUITE(TrickLevelTest, TrickStrategies, LevelNames);
+TYPED_TEST_SUITE(TrickLevelTest, TrickStrategies);
 
 TYPED_TEST(TrickLevelTest, KeepsItsTrickTableAndRefusesALayoutTable) {
     StrategyFixture<TypeParam> f;
-    const std::string name = LevelNames::GetName<TypeParam>(0);
+    const std::string name = className<TypeParam>();
     EXPECT_EQ(f.level.getTable(), &f.table);
     TrixTable layout;
     LogCapture log;
@@ -48,7 +47,7 @@ TYPED_TEST(TrickLevelTest, KeepsItsTrickTableAndRefusesALayoutTable) {
 
 TYPED_TEST(TrickLevelTest, ScoresNothingOfAnIncompleteTrickOrForASeatOutsideTheTable) {
     StrategyFixture<TypeParam> f;
-    const std::string name = LevelNames::GetName<TypeParam>(0);
+    const std::string name = className<TypeParam>();
     LogCapture log;
     // Queens and the King of Hearts: a penalty in every trick contract were the trick scored.
     f.lay("QH KH");
@@ -74,8 +73,7 @@ TYPED_TEST(TrickLevelTest, ScoresNothingBeforeTheSeatsAreSet) {
     }
     LogCapture log;
     EXPECT_FALSE(level.evaluateScore(0));
-    EXPECT_TRUE(
-        log.contains(LevelNames::GetName<TypeParam>(0) + "::evaluateScore: the seats have not been set"));
+    EXPECT_TRUE(log.contains(className<TypeParam>() + "::evaluateScore: the seats have not been set"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ai/trix_single_level.h"
 #include "deal_driver.h"
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         EnabledCase{"nothing below the 2", "JS TS 9S 8S 7S 6S 5S 4S 3S 2S", "QS KS", "QS"},
         EnabledCase{"nothing above the Ace", "JS QS KS AS", "TS 9S", "TS"},
         EnabledCase{"a full suit takes nothing", "JS QS KS AS TS 9S 8S 7S 6S 5S 4S 3S 2S", "JD", "JD"},
-        EnabledCase{"an opened suit next to an unopened one", "JC", "TC QC JD 9D", "JD TC QC"}));
+        EnabledCase{"an opened suit next to an unopened one", "JC", "TC QC JD 9D", "JD TC QC"}),
+    CaseName());
 
 TEST(TrixLevelThinkCard, PassesWithoutAPlayableCardAndPlaysASingleOne) {
     TrixFixture f;
@@ -145,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Hands, TrixBestCardTest,
                                                       "", "JH 4H JS 4S", "JS"},
                                          BestCardCase{"a long suit without a playable card does not count",
                                                       "", "2H 3H 4H 5H JC", "JC"},
-                                         BestCardCase{"three tied suits", "", "JH 5H JC 3C JS 4S", "JC"}));
+                                         BestCardCase{"three tied suits", "", "JH 5H JC 3C JS 4S", "JC"}),
+                         CaseName());
 
 // Every seat holds one whole suit: each lays its Jack, then one card of its own suit a turn, so they
 // go out in turn order.

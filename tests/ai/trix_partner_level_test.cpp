@@ -5,6 +5,7 @@
 #include <array>
 
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "JH JD",
                     {-1, -1, -1, -1},
                     "TH 5H TD 4D 3D",
-                    "TH"}));
+                    "TH"}),
+    CaseName());
 
 struct DuesCase {
     const char* name;
@@ -126,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {-1, -1, -1, 3},
                  "TC 9C 8C 7C TD 9D",
                  1,
-                 "TD"}));
+                 "TD"}),
+    CaseName());
 
 TEST(TrixPartnerLevelChoice, LogsItsChoice) {
     StrategyFixture<TrixPartnerLevel, TrixTable> f(true);

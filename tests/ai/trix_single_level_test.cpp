@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "strategy_fixture.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                                256, "2S QS KH JH", "2S"},
                     SingleCase{"no neighbour: the high card", "JH JC", 0, "TH QC 5C 7C", "QC"},
                     SingleCase{"no neighbour nor high card: the longer suit", "JH JC", 0, "TH 8H 6H TC 5C",
-                               "TH"}));
+                               "TH"}),
+    CaseName());
 
 TEST(TrixSingleLevelChoice, LogsItsChoice) {
     StrategyFixture<TrixSingleLevel, TrixTable> f;

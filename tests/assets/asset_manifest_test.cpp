@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/case_names.h"
+
 namespace {
 
 using assetgen::AssetManifest;
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, AssetManifestRejects,
                                          BadLine{"a.plist", "a property list without its kind word"},
                                          BadLine{"a.gif 10 10", "an unknown file type"},
                                          BadLine{"a.png 10 10 extra", "a trailing field"},
-                                         BadLine{"ok.png 1 1", "a name listed twice"}));
+                                         BadLine{"ok.png 1 1", "a name listed twice"}),
+                         [](const testing::TestParamInfo<BadLine>& p) { return testNameOf(p.param.why); });
 
 TEST(AssetManifest, LoadOfMissingFileSaysWhichFile) {
     std::string error;

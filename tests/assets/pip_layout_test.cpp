@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/case_names.h"
+
 namespace {
 
 using assetgen::PipLayout;
@@ -28,7 +30,10 @@ TEST_P(PipLayoutOfValue, HasOnePipPerValueInsideTheArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberCards, PipLayoutOfValue, testing::Range(2, 11));
+INSTANTIATE_TEST_SUITE_P(NumberCards, PipLayoutOfValue, testing::Range(2, 11),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return "Value" + std::to_string(p.param);
+                         });
 
 // The 7 is the one number card that is not symmetric: its extra pip sits in the upper half.
 class SymmetricPipLayout : public testing::TestWithParam<int> {};
@@ -58,7 +63,10 @@ TEST_P(SymmetricPipLayout, ReadsTheSameWhenTheCardIsTurnedAround) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberCards, SymmetricPipLayout, testing::Values(2, 3, 4, 5, 6, 8, 9, 10));
+INSTANTIATE_TEST_SUITE_P(NumberCards, SymmetricPipLayout, testing::Values(2, 3, 4, 5, 6, 8, 9, 10),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return "Value" + std::to_string(p.param);
+                         });
 
 TEST(PipLayout, CourtCardsAcesAndOtherValuesHaveNoPips) {
     for (int value : {-1, 0, 1, 11, 12, 13, 14, 15}) EXPECT_TRUE(PipLayout::forValue(value).empty()) << value;

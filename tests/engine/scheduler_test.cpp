@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
+
 namespace engine {
 namespace {
 
 struct CallCountCase {
+    const char* name;
     float interval;
     double frameStep;
     int frames;
@@ -29,12 +32,14 @@ TEST_P(SchedulerCallCount, FiresOncePerElapsedInterval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, SchedulerCallCount,
-                         ::testing::Values(CallCountCase{0.5f, 1.0 / 60, 180, 6},    // 3 s of the table tick
-                                           CallCountCase{1.0f, 1.0 / 60, 180, 3},    // the slow tick
-                                           CallCountCase{0.5f, 1.0 / 60, 29, 0},     // not yet half a second
-                                           CallCountCase{0.01f, 1.0 / 60, 60, 100},  // faster than frames
-                                           CallCountCase{0.0f, 1.0 / 60, 10, 10},    // every frame
-                                           CallCountCase{0.5f, 0.25, 8, 4}));
+                         ::testing::Values(CallCountCase{"ThreeSecondsOfTheTableTick", 0.5f, 1.0 / 60, 180,
+                                                         6},
+                                           CallCountCase{"TheSlowTick", 1.0f, 1.0 / 60, 180, 3},
+                                           CallCountCase{"NotYetHalfASecond", 0.5f, 1.0 / 60, 29, 0},
+                                           CallCountCase{"FasterThanFrames", 0.01f, 1.0 / 60, 60, 100},
+                                           CallCountCase{"EveryFrame", 0.0f, 1.0 / 60, 10, 10},
+                                           CallCountCase{"CoarseFrames", 0.5f, 0.25, 8, 4}),
+                         CaseName());
 
 TEST(Scheduler, CancelFromInsideItsOwnCallbackStopsFurtherCalls) {
     Scheduler scheduler;

@@ -17,6 +17,7 @@
 #include "sim/headless_table.h"
 #include "sim/rules_checker.h"
 #include "sim/user_policy.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -163,7 +164,10 @@ TEST_P(NoDoublingContracts, GoFromTheContractStraightToTheLead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DiamondsAndLotosh, NoDoublingContracts, ::testing::Values(4, 8));
+INSTANTIATE_TEST_SUITE_P(DiamondsAndLotosh, NoDoublingContracts, ::testing::Values(4, 8),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return std::string(p.param == kBidDiamonds ? "Diamonds" : "Lotosh");
+                         });
 
 TEST_F(ControllerTest, TheUserIsAskedToDoubleTheKingOnlyWhenHoldingIt) {
     training.setSingleContract(1);

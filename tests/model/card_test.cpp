@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/cards.h"
+#include "support/case_names.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ INSTANTIATE_TEST_SUITE_P(Cards, CardKeyTest,
                          ::testing::Values(KeyCase{"2H", 2, 0}, KeyCase{"AH", 14, 12}, KeyCase{"2C", 15, 13},
                                            KeyCase{"AC", 27, 25}, KeyCase{"QD", 38, 36},
                                            KeyCase{"2D", 28, 26}, KeyCase{"AD", 40, 38},
-                                           KeyCase{"2S", 41, 39}, KeyCase{"AS", 53, 51}));
+                                           KeyCase{"2S", 41, 39}, KeyCase{"AS", 53, 51}),
+                         [](const testing::TestParamInfo<KeyCase>& p) {
+                             return testNameOfCards(p.param.card);
+                         });
 
 TEST(CardTest, EveryCardHasADistinctIndexMatchingAFreshDeck) {
     bool seen[52] = {};

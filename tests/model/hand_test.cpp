@@ -8,6 +8,7 @@
 
 #include "model/card_deck.h"
 #include "support/cards.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -98,7 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"2H 7H QS", kDiamonds, "2H 7H QS -- -- -- -- -- -- -- -- -- --"},      // cannot follow
         RuleCase{"2H 7H 3D KD QS", kNoSuit, "2H 7H 3D KD QS -- -- -- -- -- -- -- --"},  // leading
         RuleCase{"2H -- 3D", kHearts, "2H -- -- -- -- -- -- -- -- -- -- -- --"},
-        RuleCase{"AS", kSpades, "AS -- -- -- -- -- -- -- -- -- -- -- --"}));
+        RuleCase{"AS", kSpades, "AS -- -- -- -- -- -- -- -- -- -- -- --"}),
+    [](const testing::TestParamInfo<RuleCase>& p) {
+        return testNameOfCards(p.param.hand) + "_Led" + suitName(p.param.led);
+    });
 
 TEST(HandTest, RemoveCardBlanksItsSlotAndKeepsTheOthersInPlace) {
     Hand hand = sortedHandFrom("2H 7H KD QS");

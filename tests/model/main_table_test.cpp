@@ -6,6 +6,7 @@
 
 #include "model/hand.h"
 #include "support/cards.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -46,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Tricks, TrickWinTest,
                                            TrickCase{1, "2D 3D 4D AD", 0},  // the last card, round the table
                                            TrickCase{2, "8C AS AH AD", 2},  // nobody followed: the leader
                                            TrickCase{0, "TS 2S KS 3S", 2}, TrickCase{3, "KH 2H 3H 4H", 3},
-                                           TrickCase{1, "7C 9C", 2}));  // a trick still being played
+                                           TrickCase{1, "7C 9C", 2}),
+                         [](const testing::TestParamInfo<TrickCase>& p) {
+                             return testNameOfCards(p.param.trick) + "_LedBy" +
+                                    std::to_string(p.param.leader);
+                         });  // a trick still being played
 
 TEST(MainTableTest, EvaluateTrickWinLogsAndMapsABadLeaderToASeat) {
     MainTable table;
@@ -189,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TeamCase{"5H KH", kHearts, false}, TeamCase{"5H KH 2H", kHearts, true},
                       TeamCase{"KH 5H 2H", kHearts, false}, TeamCase{"5H KH AH", kHearts, false},
                       TeamCase{"5H AS 2C", kSpades, true},  // the suit asked, not the led
-                      TeamCase{"5H 6H", kClubs, false}));
+                      TeamCase{"5H 6H", kClubs, false}),
+    [](const testing::TestParamInfo<TeamCase>& p) {
+        return testNameOfCards(p.param.trick) + "_" + suitName(p.param.suit);
+    });
 
 TEST(MainTableTest, HighestAndLowestStillOutCountClosedTricksOnly) {
     MainTable table;

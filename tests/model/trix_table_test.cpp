@@ -7,6 +7,7 @@
 
 #include "model/hand.h"
 #include "support/cards.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -42,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"JH", kDiamonds, -1, -1}, LayoutCase{"JH", kSpades, -1, -1},
                       LayoutCase{"JS TS QS", kSpades, 10, 12}, LayoutCase{"JS QS JD TS", kSpades, 10, 12},
                       LayoutCase{"JC TC 9C 8C 7C 6C 5C 4C 3C 2C QC KC AC", kClubs, 2, 14},
-                      LayoutCase{"JD JC TC", kDiamonds, 11, 11}));
+                      LayoutCase{"JD JC TC", kDiamonds, 11, 11}),
+    [](const testing::TestParamInfo<LayoutCase>& p) {
+        return testNameOfCards(p.param.laid, "NothingLaid") + "_" + suitName(p.param.suit);
+    });
 
 TEST(TrixTableTest, RecordsCardsInTheOrderLaid) {
     TrixTable table;

@@ -118,6 +118,12 @@ inline std::string toString(const Hand& hand) {
     return toString(std::vector<Card>(hand.slots().begin(), hand.slots().end()));
 }
 
+// "Hearts", "Clubs", "Diamonds", "Spades"; "NoSuit" for anything else.
+inline std::string suitName(Suit suit) {
+    constexpr std::array<const char*, 5> kNames = {"Hearts", "Clubs", "Diamonds", "Spades", "NoSuit"};
+    return kNames[static_cast<std::size_t>(suit_index(suit))];
+}
+
 // Lets GoogleTest print cards in notation in failure messages.
 inline void PrintTo(const Card& card, std::ostream* os) {
     *os << toString(card);

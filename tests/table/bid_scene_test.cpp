@@ -25,6 +25,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "support/case_names.h"
 #include "support/log_capture.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
@@ -136,7 +137,10 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{false, 8, {14}}, MaskCase{false, 0, {}}, MaskCase{false, 32, {}},
                       MaskCase{true, 48, {15, 16}},  // Trix moves left of Complex
                       MaskCase{true, 63, {15, 16}}, MaskCase{true, 16, {15}}, MaskCase{true, 32, {16}},
-                      MaskCase{true, 15, {}}));
+                      MaskCase{true, 15, {}}),
+    [](const testing::TestParamInfo<MaskCase>& p) {
+        return (p.param.complex ? "ComplexMask" : "ClassicMask") + std::to_string(p.param.mask);
+    });
 
 // A game whose first kingdom is the user's, stepped until it asks for his contract.
 bool waitForUserBid(FakeTable& table, RecordingView& view) {

@@ -20,6 +20,7 @@
 #include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
 #include "services/language_manager.h"
+#include "support/case_names.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -195,6 +196,6 @@ TEST_P(ClosePopupShotTest, ConfirmationOverTheFelt) {
     EXPECT_NE(frame.pixelAtDesign({640, 400}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ClosePopupShotTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Shots, ClosePopupShotTest, ::testing::Values(0, 1), LanguageName());
 
 }  // namespace

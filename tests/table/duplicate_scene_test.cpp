@@ -27,6 +27,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "support/case_names.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -122,14 +123,14 @@ TEST_P(DuplicateRowTest, TogglesLieInOneRowBelowTheWindowCentre) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, DuplicateRowTest,
-                         ::testing::Values(RowCase{1, {0}}, RowCase{1 | 16, {-187.5f, 187.5f}},
-                                           RowCase{2 | 4 | 8, {-250, 0, 250}},
-                                           RowCase{2 | 4 | 8 | 16, {-280.5f, -93.5f, 93.5f, 280.5f}},
-                                           RowCase{31, {-300, -150, 0, 150, 300}},
-                                           RowCase{0, {}},         // title and close button only
-                                           RowCase{32 | 256, {}},  // the 2s of Trix get no toggle
-                                           RowCase{1 | 64, {0}}));
+INSTANTIATE_TEST_SUITE_P(
+    Masks, DuplicateRowTest,
+    ::testing::Values(RowCase{1, {0}}, RowCase{1 | 16, {-187.5f, 187.5f}}, RowCase{2 | 4 | 8, {-250, 0, 250}},
+                      RowCase{2 | 4 | 8 | 16, {-280.5f, -93.5f, 93.5f, 280.5f}},
+                      RowCase{31, {-300, -150, 0, 150, 300}}, RowCase{0, {}},  // title and close button only
+                      RowCase{32 | 256, {}},                                   // the 2s of Trix get no toggle
+                      RowCase{1 | 64, {0}}),
+    [](const testing::TestParamInfo<RowCase>& p) { return "Mask" + std::to_string(p.param.mask); });
 
 TEST_F(DuplicateSceneTest, EachToggleShowsItsCardsPictures) {
     // The second toggle of a King and Queen of Spades offer is the queen's.

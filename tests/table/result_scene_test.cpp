@@ -24,6 +24,7 @@
 #include "flow/game_result.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "support/case_names.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -203,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Modes, ResultColumnsTest,
                                                       {{"us", kCx}, {"them", kCx + 288}},
                                                       {engine::Node::kNoTag, engine::Node::kNoTag},
                                                       {kCx, kCx + 288},
-                                                      -30}));
+                                                      -30}),
+                         [](const testing::TestParamInfo<ColumnCase>& p) {
+                             return std::string(p.param.partner ? "Partners" : "Solo");
+                         });
 
 struct SheetCase {
     const char* name;
@@ -334,7 +338,10 @@ TEST_P(ResultCloseTest, CloseStartsTheNextDealOnlyInMode1) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultCloseTest,
                          ::testing::Values(CloseCase{1, {"newRound", "setEnabled 1"}},
-                                           CloseCase{0, {"setEnabled 1"}}, CloseCase{2, {"setEnabled 1"}}));
+                                           CloseCase{0, {"setEnabled 1"}}, CloseCase{2, {"setEnabled 1"}}),
+                         [](const testing::TestParamInfo<CloseCase>& p) {
+                             return "Mode" + std::to_string(p.param.mode);
+                         });
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "flow/game_controller.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "support/case_names.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -166,7 +167,10 @@ TEST_P(SoundSwitchStartTest, StartsInTheStoredState) {
     EXPECT_EQ(slide->getSoundSwitch()->getSelectedIndex(), GetParam() ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mute, SoundSwitchStartTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Mute, SoundSwitchStartTest, ::testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return std::string(p.param ? "Muted" : "Sounding");
+                         });
 
 TEST_F(SettingsLayerTest, SwitchingSoundOffClicksAndSwitchingItOnIsSilent) {
     AppService::muteVolume(false);
@@ -241,6 +245,6 @@ TEST_P(SettingsLayerShotTest, OpenSlideOverTheFelt) {
     EXPECT_NE(frame.pixelAtDesign({1270, 400}, {1280, 800}), frame.pixelAtDesign({20, 20}, {1280, 800}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, SettingsLayerShotTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(Shots, SettingsLayerShotTest, ::testing::Values(0, 1), LanguageName());
 
 }  // namespace
