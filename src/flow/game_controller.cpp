@@ -578,6 +578,8 @@ void GameController::endRound() {
     ENGINE_LOG_DEBUG("Call Controller::endRound s");
     TRIX_DCHECK(dealTotal() == contract_total(currentBid), "contract %d: the deal adds up to %d, not %d",
                 currentBid, dealTotal(), contract_total(currentBid));
+    // A Trix deal ends on a card, not on a trick: nobody's turn is shown from here on.
+    if (screen) screen->onPlayTurn(-1, false);
     result->addRoundScore(currentBid, seat(0).score, seat(1).score, seat(2).score, seat(3).score);
     if (events) {
         const RoundScore* line = result->getRoundScore(result->getRoundCount() - 1);

@@ -216,6 +216,16 @@ void MenuScene::fitModeLabel() {
     label->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
+void MenuScene::showModeName(const std::string& name) {
+    engine::Label* label = getModeLabel();
+    if (!label) return;
+    // The language may have changed under the menu since the label was made: the name takes the
+    // face of the language it is written in, or its letters would draw as nothing.
+    label->setFont(getFont(0), label->getFontSize());
+    label->setString(name);
+    fitModeLabel();
+}
+
 engine::Label* MenuScene::getModeLabel() const {
     return getChildByTag<engine::Label>(kModeLabelTag);
 }
@@ -293,8 +303,7 @@ void MenuScene::startRankedGame(int gameMode) {
 void MenuScene::menuTrainModeCallback(engine::Ref*, bool open) {
     playEffect("sounds/button.mp3");
     trainingPanelOpen_ = open;
-    if (auto* label = getModeLabel()) label->setString(AppService::getMode(open));
-    fitModeLabel();
+    showModeName(AppService::getMode(open));
     const float w = visibleSize_.width;
     const float h = visibleSize_.height;
     const engine::Vec2 centre = origin_ + engine::Vec2(w / 2, h / 2);
@@ -339,8 +348,7 @@ void MenuScene::menuTrainModeCallback(engine::Ref*, bool open) {
 void MenuScene::menuModeCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     AppService::setNextMode(trainingPanelOpen_);
-    if (auto* label = getModeLabel()) label->setString(AppService::getMode(trainingPanelOpen_));
-    fitModeLabel();
+    showModeName(AppService::getMode(trainingPanelOpen_));
 }
 
 void MenuScene::menuHelpCallback(engine::Ref*) {

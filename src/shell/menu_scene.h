@@ -99,6 +99,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
   private:
     // Shrinks the mode label to the pill's room for text when the mode's name is too long.
     void fitModeLabel();
+    void showModeName(const std::string& name);
     // Starts a game in the given mode: the stake is taken at once for a signed-in user, otherwise
     // the sign-in dialog opens first.
     void startRankedGame(int gameMode);

@@ -588,6 +588,11 @@ void GameScene::onWantBid(int mask) {
 void GameScene::onShowBid(int seat, BidType bid) {
     ENGINE_LOG_DEBUG("Call GameScene::onShowBid");
     if (auto* view = getSeat(seat)) view->showBid(bid);
+    // The hands were dealt before the contract was known: in Trix every computer seat shows its
+    // cards left from now on, not only after its first card.
+    for (PlayerObject* each : seats) {
+        if (each) each->setLeftCount(each->getLeftCount());
+    }
 }
 
 void GameScene::onWantDuplicate(int mask) {

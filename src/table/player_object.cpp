@@ -46,8 +46,11 @@ engine::Label* makeLabel(const std::string& text, int font, float size) {
 }
 
 std::string scoreText(int score) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%s:%3d", getString4Key("score").c_str(), score);
+    char buffer[64];
+    // A left-to-right mark before a negative number makes it one left-to-right run inside Arabic
+    // text, so the minus stays on the left ("-50"), as on the score sheet.
+    std::snprintf(buffer, sizeof buffer, "%s:%s%3d", getString4Key("score").c_str(),
+                  score < 0 ? "\u200E" : "", score);
     return buffer;
 }
 
@@ -136,7 +139,8 @@ void PlayerObject::drawAvatar() {
     }
 
     if (auto* lastSuit = engine::Sprite::create("game/last_card_h.png")) {
-        lastSuit->setPosition(p.x - w / 3, p.y + 25);
+        // In the block's left margin, between the name and the score and clear of the picture.
+        lastSuit->setPosition(p.x - w / 2 + lastSuit->getContentSize().width / 2 + 2, p.y);
         lastSuit->setVisible(false);
         addChild(lastSuit, 204, kLastSuitTag);
     }
@@ -274,8 +278,9 @@ void PlayerObject::showLastSuit(const char* letter) {
 
 void PlayerObject::showDuplicate(int mask) {
     ENGINE_LOG_DEBUG("Call PlayerObject::showDuplicate");
-    static constexpr std::array<engine::Vec2, 4> kStart = {engine::Vec2(375, 220), engine::Vec2(75, 80),
-                                                           engine::Vec2(75, 10), engine::Vec2(-75, 80)};
+    // The left and top seats line their marks up right of the cards-left badge, never over it.
+    static constexpr std::array<engine::Vec2, 4> kStart = {engine::Vec2(375, 220), engine::Vec2(100, 80),
+                                                           engine::Vec2(100, 10), engine::Vec2(-75, 80)};
     if (playerIndex < 0 || playerIndex > 3) return;
     engine::Vec2 point = kStart[static_cast<std::size_t>(playerIndex)];
     for (std::size_t bit = 0; bit < doubleIcons.size(); ++bit) {
@@ -295,7 +300,7 @@ void PlayerObject::showDuplicate(int mask) {
                 point.x += size.width + 3;
                 break;
             case 2:
-                point.y += size.height - 3;
+                point.y += size.height + 3;
                 break;
             default:
                 point.y -= size.height + 3;

@@ -158,15 +158,29 @@ void ResultScene::viewResult(int mode) {
         const float y0 = std::min(std::max(backgroundSize.height - 380, height - 160),
                                   contentHeight - kRowLift - kRowHalfHeight);
         int next = 0;
+        float latest = y0;
         for (int k = 0; k < kingdoms && next < rounds; ++k) {
             const float top = y0 - kKingdomSpacing * static_cast<float>(k);
             for (int j = 0; j < perKingdom && next < rounds; ++j, ++next) {
-                addScoreField(top - kRowSpacing * static_cast<float>(j), result->getRoundScore(next));
+                latest = top - kRowSpacing * static_cast<float>(j);
+                addScoreField(latest, result->getRoundScore(next));
             }
         }
+        showRow(latest + kRowLift);
     }
     setTotalField(result->getTotalScore(0), result->getTotalScore(1), result->getTotalScore(2),
                   result->getTotalScore(3));
+}
+
+void ResultScene::showRow(float rowCentreY) {
+    engine::ScrollView* rows = getRowArea();
+    if (!rows) return;
+    // The player looks for the deal just played: the sheet opens with it in sight, a little above
+    // the frame's bottom edge, or at the top when everything fits.
+    rows->jumpToTop();
+    const float frameY = rowCentreY + rows->getInnerContainer()->getPosition().y;
+    const float lowest = kRowHalfHeight + kRowSpacing / 2;
+    if (frameY < lowest) rows->scrollBy(lowest - frameY);
 }
 
 void ResultScene::addScoreField(float y, RoundScore* score) {

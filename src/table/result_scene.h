@@ -26,6 +26,8 @@ class ResultScene : public TableDialog {
     void viewResult(int mode);
     // One line of the sheet at height y of the row area; nothing without a row area.
     void addScoreField(float y, RoundScore* score);
+    // Scrolls the rows so the one centred at this height of the content is in sight.
+    void showRow(float rowCentreY);
     // The totals of the four seats; with partners each number is a team's sum.
     void setTotalField(int t0, int t1, int t2, int t3);
 

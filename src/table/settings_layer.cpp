@@ -126,11 +126,18 @@ void SettingsLayer::menuLanguageCallback(engine::Ref* /*sender*/) {
     }
 }
 
+void SettingsLayer::showSpeedName() {
+    // The face follows the language the name is written in, which may have changed since the
+    // button was made: a name in the other language's face would draw as nothing.
+    if (auto* speed = getChildByTag<engine::Button>(kSpeedTag)) {
+        speed->setTitle(AppService::getSpeedMode(), getFont(0), 35, kValueColour);
+    }
+}
+
 void SettingsLayer::menuSpeedCallback(engine::Ref* /*sender*/) {
     playEffect("sounds/button.mp3");
     AppService::setNextSpeedMode();
-    if (auto* speed = getChildByTag<engine::Button>(kSpeedTag))
-        speed->setTitleText(AppService::getSpeedMode());
+    showSpeedName();
 }
 
 void SettingsLayer::menuLeaveCallback(engine::Ref* /*sender*/) {

@@ -43,6 +43,7 @@ class SettingsLayer : public engine::Layer {
 
   private:
     void addCaption(const char* key, float y);
+    void showSpeedName();
     engine::Button* addTitledButton(const char* normal, const char* pressed, const std::string& title,
                                     float fontSize, const engine::Color3B& colour, float y, int z, int tag);
 

@@ -279,6 +279,9 @@ TEST_F(LabelTest, LettersTheFontLacksComeFromTheFallbackFont) {
         ASSERT_TRUE(mixed && name);
         const FrameImage frame = director().captureFrame();
         const Match match = find(picture(frame, mixed), picture(frame, name));
+        // Without a fallback the four Latin letters have no glyphs: they are counted as missing.
+        EXPECT_EQ(mixed->missingLetterCount(), c.nameDrawnInTheFallback ? 0 : 4);
+        EXPECT_EQ(name->missingLetterCount(), 0);
         if (c.nameDrawnInTheFallback) {
             EXPECT_LT(match.difference, 0.05);
             // Read right to left, the Latin name comes after "hello": on the left.

@@ -255,6 +255,41 @@ TEST_F(ControllerTest, TheUserMustFollowSuit) {
     EXPECT_TRUE(refusedOne);
 }
 
+// When a deal ends nobody is to play: the last seat's turn cue goes out before the next deal's
+// dialogs, in Trix (no trick ends it) as in a trick contract.
+TEST_F(ControllerTest, TheTurnCueIsClearedWhenTheDealEnds) {
+    for (const int contract : {16, 8}) {
+        SCOPED_TRACE(contract);
+        training.setSingleContract(static_cast<BidType>(contract));
+        view.clear();
+        auto game = makeGame(7);
+        std::size_t seen = 0;
+        for (int tick = 0; tick < 2000 && !view.saw("roundFinished"); ++tick) {
+            game->step();
+            while (seen < view.events.size()) {
+                const std::string event = view.events[seen++];
+                int seat = 0, slot = 0;
+                if (std::sscanf(event.c_str(), "playCard %d %d", &seat, &slot) == 2) {
+                    game->setCardPlayed(seat, slot);
+                } else if (event.rfind("touchCards", 0) == 0 || event.rfind("touchSuits", 0) == 0) {
+                    for (int s = 0; s < 13; ++s) {
+                        if (game->isPlayableUserCard(s)) {
+                            game->setCardPlayed(0, s);
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        ASSERT_TRUE(view.saw("roundFinished"));
+        std::string lastTurn;
+        for (const std::string& event : view.events) {
+            if (event.rfind("playTurn", 0) == 0) lastTurn = event;
+        }
+        EXPECT_EQ(lastTurn, "playTurn -1 0");
+    }
+}
+
 // Seat 0 answers like a computer seat and records the contracts it was offered.
 class RecordingAiPolicy : public sim::UserPolicy {
   public:

@@ -4,6 +4,7 @@
 
 #include "shell/menu_scene.h"
 
+#include "engine/gfx/button.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
@@ -299,6 +300,34 @@ TEST_F(MenuSceneTest, ModeLabelFitsThePillInEveryModeAndLanguage) {
             EXPECT_LE(label->getContentSize().width * label->getScaleX(), room + 0.5f);
             EXPECT_GT(label->getScaleX(), 0.6f) << "still readable";
             tap(modeItem);
+        }
+    }
+}
+
+// The language changes in the settings dialog while the menu stays on screen: the mode's name is
+// written in the new language's face afterwards, never in a face without its letters (blank).
+TEST_F(MenuSceneTest, ModeLabelIsDrawnAfterTheLanguageChangesUnderIt) {
+    for (const int from : {0, 1}) {
+        SCOPED_TRACE(from == 0 ? "English to Arabic" : "Arabic to English");
+        setLanguage(from);
+        MenuScene* menu = openMenu();
+        tap(menu->getItemMenu(MenuScene::kSettingsTag)->getChildren().front());
+        auto* settings = findChild<SettingsPopup>(menu);
+        ASSERT_NE(settings, nullptr);
+        tap(settings->getLanguageButton());
+        tap(settings->getCloseItem());
+        ASSERT_EQ(LanguageManager::getCurrentLanguage(), from == 0 ? LanguageManager::kArabicCode : 0);
+        const engine::Node* modeItem = menu->getItemMenu(MenuScene::kModeTag)->getChildren().front();
+        for (const bool pickerOpen : {false, true}) {
+            if (pickerOpen) {
+                tap(menu->getArrow(MenuScene::kNextArrowTag));
+                finishSlide();
+            }
+            tap(modeItem);
+            const engine::Label* label = menu->getModeLabel();
+            SCOPED_TRACE(label->getString());
+            EXPECT_FALSE(label->getString().empty());
+            EXPECT_EQ(label->missingLetterCount(), 0) << (pickerOpen ? "picker open" : "picker closed");
         }
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/gfx/bidi_runs.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/sprite.h"
@@ -80,7 +81,7 @@ TEST_F(SeatTest, AvatarBlockIsLaidOutFromThePictureSizes) {
             {PlayerObject::kNameTag, {p.x, p.y + h / 3}, 203, true},
             {PlayerObject::kScoreTag, {p.x, p.y - h / 3}, 203, true},
             {PlayerObject::kBidTag, {p.x - w / 2, p.y + h / 3}, 204, false},
-            {PlayerObject::kLastSuitTag, {p.x - w / 3, p.y + 25}, 204, false},
+            {PlayerObject::kLastSuitTag, {p.x - w / 2 + 17, p.y}, 204, false},
             {PlayerObject::kMoveTag, p + engine::Vec2(5 * w / 8, 13 * h / 24), 204, false},
             {PlayerObject::kPassTag, p + engine::Vec2(3 * w / 4, 7 * h / 12), 206, false},
             {PlayerObject::kNumberPlateTag, p + engine::Vec2(w / 2, 0), 204, false},
@@ -333,8 +334,8 @@ TEST_F(SeatTest, DoublingIconsLineUpFromEachSeatsStartPoint) {
         engine::Vec2 step;
     };
     const Case cases[] = {{0, {375, 220}, {icon.width + 3, 0}},
-                          {1, {75, 80}, {0, -(icon.height + 3)}},
-                          {2, {75, 10}, {0, icon.height - 3}},
+                          {1, {100, 80}, {0, -(icon.height + 3)}},
+                          {2, {100, 10}, {0, icon.height + 3}},
                           {3, {-75, 80}, {0, -(icon.height + 3)}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.seat);
@@ -350,6 +351,50 @@ TEST_F(SeatTest, DoublingIconsLineUpFromEachSeatsStartPoint) {
         seat(c.seat)->showDuplicate(0);
         for (int bit = 0; bit < 9; ++bit) EXPECT_EQ(seat(c.seat)->getDoubleIcon(bit), nullptr);
     }
+}
+
+// In partner Trix the marks of the four 2s and the cards-left badge show together: none covers
+// another, nor the seat's name or score; the last-suit icon (other contracts) leaves the name,
+// the score and the picture whole, in both languages.
+TEST_F(SeatTest, MarksBadgeAndLastSuitLeaveEachOtherAndTheLabelsWhole) {
+    const auto apart = [](const engine::Rect& a, const engine::Rect& b) {
+        return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
+    };
+    const auto textBox = [](const engine::Label* label) {
+        const engine::Size text = label->getTextSize();
+        const engine::Vec2 c = label->getPosition();
+        return engine::Rect(c.x - text.width / 2, c.y - text.height / 2, text.width, text.height);
+    };
+    for (const int language : {0, 1}) {
+        LanguageManager::setCurrentLanguage(language);
+        for (int s = 1; s < 4; ++s) {
+            SCOPED_TRACE(testing::Message() << "language " << language << " seat " << s);
+            PlayerObject* view = PlayerObject::create();  // its labels in this language
+            ASSERT_NE(view, nullptr);
+            view->setPlayerIndex(s);
+            screen->addChild(view);
+            view->showDuplicate(0x1E0);  // the four 2s
+            const engine::Rect badge = view->getChildByTag(PlayerObject::kNumberPlateTag)->getBoundingBox();
+            std::vector<engine::Rect> boxes = {badge};
+            for (int bit = 5; bit < 9; ++bit) {
+                ASSERT_NE(view->getDoubleIcon(bit), nullptr);
+                boxes.push_back(view->getDoubleIcon(bit)->getBoundingBox());
+            }
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_TRUE(apart(boxes[i], boxes[j])) << i << " " << j;
+            }
+            const engine::Rect lastSuit = view->getChildByTag(PlayerObject::kLastSuitTag)->getBoundingBox();
+            for (int tag : {PlayerObject::kNameTag, PlayerObject::kScoreTag}) {
+                const engine::Rect label = textBox(view->getChildByTag<engine::Label>(tag));
+                EXPECT_TRUE(apart(label, lastSuit)) << "the last-suit icon touches label " << tag;
+                for (std::size_t i = 1; i < boxes.size(); ++i)
+                    EXPECT_TRUE(apart(label, boxes[i])) << "mark " << i;
+            }
+            view->removeFromParent();
+        }
+    }
+    LanguageManager::setCurrentLanguage(0);
 }
 
 TEST_F(SeatTest, TheContractIconKeepsItsPictureForAnUnknownContract) {
@@ -378,6 +423,11 @@ TEST_F(SeatTest, CardsLeftShowOnlyForComputerSeatsDuringTrix) {
     screen->getController()->shuffle();
     screen->getController()->processBid();
     ASSERT_TRUE(screen->isTrixBid());
+    // Once the contract is Trix, every computer seat shows its count before its first card.
+    for (int s = 1; s < 4; ++s) {
+        EXPECT_TRUE(seat(s)->getChildByTag(PlayerObject::kNumberPlateTag)->isVisible()) << s;
+        EXPECT_TRUE(seat(s)->getChildByTag(PlayerObject::kLeftNumberTag)->isVisible()) << s;
+    }
     for (int s = 0; s < 4; ++s) {
         SCOPED_TRACE(s);
         seat(s)->setLeftCount(7);
@@ -441,6 +491,29 @@ TEST_F(SeatTest, ClearHidesTheRoundsMarksAndZeroesTheScore) {
     EXPECT_EQ(seat(3)->getDoubleIcon(3), nullptr);
     EXPECT_EQ(seat(3)->getChildByTag<engine::Label>(PlayerObject::kScoreTag)->getString(),
               getString4Key("score") + ":  0");
+}
+
+// A negative score reads "-50" in both languages, as on the score sheet: inside the Arabic label the
+// minus and the digits form one left-to-right run, the minus on the left.
+TEST_F(SeatTest, ANegativeScoreKeepsItsMinusOnTheLeftInArabic) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        LanguageManager::setCurrentLanguage(language);
+        seat(1)->setScore(-50);
+        const std::string text = seat(1)->getChildByTag<engine::Label>(PlayerObject::kScoreTag)->getString();
+        const engine::BidiRuns bidi(text, engine::BidiRuns::startsRightToLeft(text));
+        const std::size_t minus = text.find('-');
+        ASSERT_NE(minus, std::string::npos);
+        bool found = false;
+        for (const engine::BidiRun& run : bidi.visualRuns()) {
+            if (minus < run.begin || minus >= run.end) continue;
+            found = true;
+            EXPECT_FALSE(run.isRightToLeft()) << "the minus is read after the number";
+            EXPECT_NE(text.substr(run.begin, run.size()).find("-50"), std::string::npos);
+        }
+        EXPECT_TRUE(found);
+    }
+    LanguageManager::setCurrentLanguage(0);
 }
 
 TEST_F(SeatTest, AMissingUserPictureLeavesTheDefaultAvatar) {

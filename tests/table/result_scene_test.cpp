@@ -249,6 +249,10 @@ TEST_P(ResultRowsTest, RowsAreGroupedByKingdomInsideTheScrollableArea) {
                 << "kingdom " << k << " row " << j;
         }
     }
+    // The sheet opens with the deal just played (the lowest row) in sight, wheel or no wheel.
+    const float shownY = list.back().y + area->getInnerContainer()->getPosition().y;
+    EXPECT_GE(shownY - 20, 0) << "the latest deal is below the frame";
+    EXPECT_LE(shownY + 20, frame) << "the latest deal is above the frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, ResultRowsTest,

@@ -220,6 +220,22 @@ TEST_F(SettingsLayerTest, LanguageButtonSwitchesAndRenamesOnlyItself) {
     EXPECT_EQ(language->getTitleText(), englishName);
 }
 
+// After a change of language on the slide, the speed's name comes in the new language and in that
+// language's face, never in a face without its letters (blank).
+TEST_F(SettingsLayerTest, SpeedNameIsDrawnAfterTheLanguageChanges) {
+    for (const int from : {0, 1}) {
+        SCOPED_TRACE(from == 0 ? "English to Arabic" : "Arabic to English");
+        LanguageManager::setCurrentLanguage(from);
+        SettingsLayer* slide = openSlide();
+        tap(worldCentreOf(slide->getChildByTag<engine::Button>(SettingsLayer::kLanguageTag)));
+        auto* speed = slide->getChildByTag<engine::Button>(SettingsLayer::kSpeedTag);
+        tap(worldCentreOf(speed));
+        EXPECT_EQ(speed->getTitleText(), AppService::getSpeedMode());
+        EXPECT_FALSE(speed->getTitleText().empty());
+        EXPECT_EQ(speed->getTitleLabel()->missingLetterCount(), 0);
+    }
+}
+
 TEST_F(SettingsLayerTest, LeaveAsksTheTableToConfirm) {
     SettingsLayer* slide = openSlide();
     tap(worldCentreOf(leaveButton(slide)));

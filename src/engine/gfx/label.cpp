@@ -122,6 +122,7 @@ class TextLayout {
         return fallback_;
     }
 
+  public:
     static int missingGlyphs(TTF_Font* font, const std::u32string& codePoints) {
         int missing = 0;
         for (char32_t c : codePoints) {
@@ -131,7 +132,6 @@ class TextLayout {
         return missing;
     }
 
-  public:
     // Fonts are shared, so the script and direction are set for every run.
     static void useDirection(TTF_Font* font, bool rightToLeft) {
         TTF_SetFontScriptName(font, rightToLeft ? "Arab" : "Latn");
@@ -311,6 +311,7 @@ void Label::rasterize() {
     freeSurface();
     texture_.reset();
     renderScale_ = g_pixelScale;
+    missingLetters_ = 0;
     const float scale = renderScale_;
     const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     TTF_Font* font = FontCache::instance().font(fontFile_, pointSize);
@@ -323,6 +324,11 @@ void Label::rasterize() {
         TextLayout layout(font, FontCache::instance().fallbackFont(pointSize));
         const int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : 0;
         const std::vector<Line> lines = layout.layout(text_, rightToLeft_, wrap);
+        for (const Line& line : lines) {
+            for (const ShapedRun& run : line.runs) {
+                missingLetters_ += TextLayout::missingGlyphs(run.font, BidiRuns::codePoints(run.text));
+            }
+        }
         // Lines are as tall as the label's font, or the fallback's where it reaches further.
         int ascent = TTF_FontAscent(font);
         int descent = -TTF_FontDescent(font);

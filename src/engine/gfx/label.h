@@ -62,6 +62,9 @@ class Label : public Node {
     [[nodiscard]] bool isRightToLeft() const { return rightToLeft_; }
     // The rendered text's own size, which may be smaller than the box.
     [[nodiscard]] Size getTextSize() const { return textSize_; }
+    // How many letters of the text neither the label's font nor the fallback has: they draw as
+    // nothing, so a label in the wrong language's font shows blank.
+    [[nodiscard]] int missingLetterCount() const { return missingLetters_; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
@@ -81,6 +84,7 @@ class Label : public Node {
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     bool rightToLeft_ = false;
     Size textSize_;
+    int missingLetters_ = 0;
     float renderScale_ = 1.0f;        // the pixel scale the text was rendered at
     SDL_Surface* surface_ = nullptr;  // rendered text waiting for a renderer to upload it
     RefPtr<Texture> texture_;
