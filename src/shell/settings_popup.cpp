@@ -69,7 +69,9 @@ bool SettingsPopup::init() {
     if (auto* privacy =
             engine::Label::createWithTTF("Privacy Policy.", fontForText("Privacy Policy.", 0), 25)) {
         privacy->setTextColor(engine::Color4B(kGrey, 255));
-        privacy->setPosition(centre_.x, panelBottom() + 30);
+        // Above the picture's shadow margin, so the line lies on the panel's face, and below the
+        // buttons.
+        privacy->setPosition(centre_.x, panelBottom() + kPanelShadow + privacy->getTextSize().height / 2 + 8);
         addChild(privacy, 3);
     }
     return true;

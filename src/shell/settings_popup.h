@@ -15,6 +15,8 @@ class SettingsPopup : public MenuDialog {
     static constexpr int kNotifyMenuTag = 12;
     static constexpr int kLanguageTag = 14;
     static constexpr int kLevelTag = 15;
+    // The transparent margin (the drop shadow) below the face of the panel picture.
+    static constexpr float kPanelShadow = 28;
 
     static SettingsPopup* create();
     bool init() override;

@@ -4,6 +4,7 @@
 #include "shell/settings_popup.h"
 
 #include "engine/gfx/button.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
@@ -91,7 +92,6 @@ TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
         {"level button", popup->getLevelButton(), {left + 2 * pw / 3, 275}, 7, SettingsPopup::kLevelTag},
         {"log-out button", popup->getLogoutButton(), {left + pw / 3 - 20, 165}, 7},
         {"help button", popup->getHelpButton(), {left + 2 * pw / 3 + 20, 165}, 8},
-        {"privacy label", labelWithText(popup, "Privacy Policy."), {640, bottom + 30}, 3},
     });
     // The dimming layer under the panel.
     const auto* dim = dynamic_cast<const engine::LayerColor*>(popup->getChildren().front());
@@ -100,6 +100,32 @@ TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
     EXPECT_EQ(dim->getFillColor(), engine::Color4B(0, 0, 0, 50));
     EXPECT_EQ(popup->getLogoutButton()->getTitleText(), getString4Key("r_log_out"));
     EXPECT_EQ(popup->getLanguageButton()->getTitleText(), getString4Key("english"));
+}
+
+// The privacy line sits whole on the panel, below the buttons: the panel's light face shows just
+// under its text and on both sides of it, never the table behind.
+TEST_F(SettingsPopupTest, PrivacyLineLiesOnThePanelBelowTheButtons) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        SettingsPopup* popup = openSettings();
+        ASSERT_NE(popup, nullptr);
+        const engine::Label* privacy = labelWithText(popup, "Privacy Policy.");
+        ASSERT_NE(privacy, nullptr);
+        const engine::Vec2 c = privacy->getPosition();
+        const engine::Size text = privacy->getTextSize();
+        const engine::Rect help = popup->getHelpButton()->getBoundingBox();
+        EXPECT_LE(c.y + text.height / 2, help.minY()) << "the line runs into the buttons";
+        const engine::FrameImage frame = director().captureFrame();
+        const engine::Size design = director().getDesignSize();
+        for (const engine::Vec2 p : {engine::Vec2(c.x, c.y - text.height / 2 - 3),
+                                     engine::Vec2(c.x - text.width / 2 - 4, c.y - text.height / 2),
+                                     engine::Vec2(c.x + text.width / 2 + 4, c.y - text.height / 2)}) {
+            const engine::Color3B under = frame.pixelAtDesign(p, design);
+            EXPECT_GT(under.r + under.g + under.b, 3 * 180) << "off the panel at " << p.x << ", " << p.y;
+        }
+        popup->removeFromParent();
+    }
 }
 
 TEST_F(SettingsPopupTest, SwitchesStartFromTheStoredSettings) {
