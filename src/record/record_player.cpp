@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ai/level.h"
 #include "flow/computer_user.h"
 #include "flow/game_controller.h"
 #include "model/card_deck.h"
@@ -28,6 +29,7 @@ RecordPlayer::RecordPlayer(GameController& controller, const GameRecord& record,
       record_(record),
       stop_(std::min(stop, record.events.size())),
       computerUser_(record.setup.user == "ai" || record.setup.user == "autoplay"),
+      strongUser_(computerUser_ && (record.setup.strongSeats & 1) != 0),
       recorder_([this](const RecordEvent& event) { compare(event); }) {}
 
 ReplayOutcome RecordPlayer::play(GameController& controller, const GameRecord& record, std::size_t stop) {
@@ -183,7 +185,10 @@ void RecordPlayer::onWantBid(int bids) {
         nextUserDecision(RecordEvent::Kind::Bid, ReplayWait::UserBid, bids, "a contract");
     if (!bid) return;
     if (computerUser_) {
-        const BidType mine = ComputerUser::chooseBid(controller_, bids);
+        BidType mine = kNoBid;
+        if (strongUser_)
+            mine = strongUserPlayer_.decide(controller_.knowledgeFor(0, DecisionKind::Contract)).choice;
+        if ((mine & bids) == 0) mine = ComputerUser::chooseBid(controller_, bids);
         if (mine != bid->bid) {
             diverge(bid->line, "the computer deciding for the user chooses the contract " +
                                    std::to_string(mine) + " here, the record has " +
@@ -203,7 +208,10 @@ void RecordPlayer::onWantDuplicate(int list) {
         nextUserDecision(RecordEvent::Kind::Double, ReplayWait::UserDouble, list, "a doubling answer");
     if (!answer) return;
     if (computerUser_) {
-        const int mine = ComputerUser::chooseDoubling(controller_, list);
+        const int mine =
+            strongUser_
+                ? strongUserPlayer_.decide(controller_.knowledgeFor(0, DecisionKind::Doubling)).choice & list
+                : ComputerUser::chooseDoubling(controller_, list);
         if (mine != answer->mask) {
             diverge(answer->line, "the computer deciding for the user doubles " + std::to_string(mine) +
                                       " here, the record has " + std::to_string(answer->mask));
@@ -227,11 +235,7 @@ void RecordPlayer::userCard(int firstEnabledSlot) {
         return;
     }
     if (computerUser_) {
-        // As the simulator does: the strategy's card, or the first card that may be played when the
-        // strategy's may not.
-        const Card mine = ComputerUser::chooseCard(controller_);
-        const int mineSlot = hand.getCardIndex(mine);
-        const int chosen = controller_.isPlayableUserCard(mineSlot) ? mineSlot : firstEnabledSlot;
+        const int chosen = computerUserSlot(firstEnabledSlot);
         if (chosen != slot) {
             diverge(card->line, "the computer deciding for the user plays " +
                                     cardNotation(Card{hand.cardSuit(chosen), hand.cardValue(chosen)}) +
@@ -240,6 +244,27 @@ void RecordPlayer::userCard(int firstEnabledSlot) {
         }
     }
     landing_ = Landing{0, slot, cursor_};
+}
+
+int RecordPlayer::computerUserSlot(int firstEnabledSlot) {
+    const Hand& hand = *controller_.getPlayer(0)->hand;
+    auto standardSlot = [&] {
+        // As the simulator does: the strategy's card, or the first card that may be played when the
+        // strategy's may not.
+        const int mine = hand.getCardIndex(ComputerUser::chooseCard(controller_));
+        return controller_.isPlayableUserCard(mine) ? mine : firstEnabledSlot;
+    };
+    if (!strongUser_) return standardSlot();
+    // As the simulator's strong seat 0: the standard choice runs first for the voids it records,
+    // with the led suit kept as it was; then the strong level decides.
+    const DealKnowledge knowledge = controller_.knowledgeFor(0, DecisionKind::Card);
+    Level* level = controller_.getLevel();
+    const Suit led = level->ledSuit;
+    (void)ComputerUser::chooseCard(controller_);
+    level->ledSuit = led;
+    const int choice = strongUserPlayer_.decide(knowledge).choice;
+    const int slot = choice >= 0 ? hand.getCardIndex(Card{get_suit(choice / 13), choice % 13 + 2}) : -1;
+    return controller_.isPlayableUserCard(slot) ? slot : standardSlot();
 }
 
 void RecordPlayer::onTouchEnable(int suitMask, bool enable) {

@@ -104,6 +104,9 @@ class RecordPlayer final : public GameView {
                                         const char* asked);
     // The user is to play; `firstEnabledSlot` is the first card the table would let the user touch.
     void userCard(int firstEnabledSlot);
+    // The card the computer deciding for the user plays: the strategy's (or the strong level's), else
+    // the first that may be played.
+    [[nodiscard]] int computerUserSlot(int firstEnabledSlot);
     void diverge(int line, std::string message);
     [[nodiscard]] int currentLine() const;
     [[nodiscard]] bool recordUsedUp() const { return cursor_ >= stop_; }
@@ -115,10 +118,13 @@ class RecordPlayer final : public GameView {
     // Seat 0 was decided by the computer's strategy (the simulator's ai user, --autoplay): its
     // thinking is done again at the same moments, for the marks it leaves, and must agree.
     bool computerUser_;
+    // ... and at the strong level (a simulator log of --seats with seat 0 strong).
+    bool strongUser_;
     std::size_t cursor_ = 0;
     EventRecorder recorder_;
     // The record's strong seats think again, at once, as they thought when it was made.
     InlineThinker strong_;
+    StrongPlayer strongUserPlayer_;
     ReplayOutcome outcome_;
     std::optional<Landing> landing_;
     bool roundOver_ = false;

@@ -45,6 +45,28 @@ TEST_F(RecordCheckTest, TheSimulatorsLogsHoldOverEveryMode) {
     }
 }
 
+TEST_F(RecordCheckTest, AGameWithStrongSeatsHoldsAtTheLevelsItsGameLineNames) {
+    // One deal each: the strong level plays out every decision, a whole kingdom would be slow here.
+    struct Seats {
+        int training;
+        bool partner;
+        int strong;
+    };
+    for (const Seats& seats : {Seats{kBidQueens, false, 0b1110}, Seats{kBidTrix, true, 0b0101}}) {
+        GameRecord record =
+            simulatorRecord(simSetup(61, false, seats.partner, seats.training, false, seats.strong));
+        ASSERT_TRUE(record.finished());
+        ASSERT_EQ(record.setup.strongSeats, seats.strong);
+        const auto fault = checkRecord(record);
+        EXPECT_FALSE(fault) << "seats " << seats.strong << ": line " << fault->line << ": " << fault->message;
+
+        // The same events said to be played at the standard level: they part where a strong seat
+        // chose otherwise than a standard one would.
+        record.setup.strongSeats = 0;
+        EXPECT_TRUE(checkRecord(record)) << "seats " << seats.strong << " read as standard";
+    }
+}
+
 TEST_F(RecordCheckTest, AnUnfinishedRecordHoldsUpToWhereItStops) {
     GameRecord record = simulatorRecord(simSetup(40, false, true));
     for (std::size_t keep : {std::size_t{0}, std::size_t{1}, std::size_t{2}, record.events.size() / 3,

@@ -21,7 +21,8 @@ class RecordReaderTest : public ::testing::Test {
 
 TEST_F(RecordReaderTest, TheSimulatorsLogIsWrittenAgainByteForByte) {
     for (const sim::GameSetup& setup :
-         {simSetup(3), simSetup(4, true, true), simSetup(5, false, true, 16, true)}) {
+         {simSetup(3), simSetup(4, true, true), simSetup(5, false, true, 16, true),
+          simSetup(6, false, false, 2, false, 0b1010)}) {
         const std::string log = simulatorLog(setup);
         const RecordFileContent content = parseRecords(log);
         ASSERT_FALSE(content.error) << content.error->line << ": " << content.error->message;
@@ -89,6 +90,14 @@ TEST_F(RecordReaderTest, DamagedLinesAreRefusedWithTheirLineNumber) {
         {"a mode that is none",
          "{\"event\":\"game\",\"game\":0,\"seed\":1,\"variant\":\"classic\",\"partner\":false,"
          "\"training\":0,\"user\":\"ai\",\"mode\":\"cheap\"}\n",
+         1},
+        {"seats of three",
+         "{\"event\":\"game\",\"game\":0,\"seed\":1,\"variant\":\"classic\",\"partner\":false,"
+         "\"training\":0,\"user\":\"ai\",\"seats\":[\"strong\",\"strong\",\"strong\"]}\n",
+         1},
+        {"a level that is none",
+         "{\"event\":\"game\",\"game\":0,\"seed\":1,\"variant\":\"classic\",\"partner\":false,"
+         "\"training\":0,\"user\":\"ai\",\"seats\":[\"standard\",\"genius\",\"strong\",\"strong\"]}\n",
          1},
         {"totals of three", game + "{\"event\":\"end\",\"totals\":[1,2,3],\"win\":true}\n", 2},
     };

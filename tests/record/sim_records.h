@@ -3,12 +3,14 @@
 // log writer, as text and read back.
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/base/ref.h"
 #include "record/record_reader.h"
 #include "sim/headless_table.h"
 #include "sim/json_log_writer.h"
+#include "sim/strong_seats.h"
 #include "sim/user_policy.h"
 
 // The simulator's log of one game.
@@ -17,8 +19,14 @@ inline std::string simulatorLog(const sim::GameSetup& setup) {
     if (!file) return {};
     {
         sim::JsonLogWriter writer(file);
-        auto policy = sim::makePolicy(setup.randomUser, static_cast<std::uint64_t>(setup.seed));
-        sim::HeadlessTable table(setup, *policy);
+        sim::StrongSeats strong;
+        std::unique_ptr<sim::UserPolicy> policy;
+        if ((setup.strongSeats & 1) != 0) {
+            policy = std::make_unique<sim::StrongPolicy>(strong);
+        } else {
+            policy = sim::makePolicy(setup.randomUser, static_cast<std::uint64_t>(setup.seed));
+        }
+        sim::HeadlessTable table(setup, *policy, setup.strongSeats != 0 ? &strong : nullptr);
         table.addObserver(&writer);
         table.play();
     }
@@ -33,8 +41,9 @@ inline std::string simulatorLog(const sim::GameSetup& setup) {
 }
 
 inline sim::GameSetup simSetup(std::int64_t seed, bool complex = false, bool partner = false,
-                               int training = 0, bool randomUser = false) {
+                               int training = 0, bool randomUser = false, int strongSeats = 0) {
     sim::GameSetup setup;
+    setup.strongSeats = strongSeats;
     setup.seed = seed;
     setup.complex = complex;
     setup.partner = partner;

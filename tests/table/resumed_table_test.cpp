@@ -14,6 +14,7 @@
 #include "record/record_reader.h"
 #include "record/sim_records.h"
 #include "record/table_snapshot.h"
+#include "services/computer_level_setting.h"
 #include "services/game.h"
 #include "services/game_journal.h"
 #include "services/saved_games.h"
@@ -119,6 +120,34 @@ TEST_F(ResumedTableTest, AGameCutOnTheScoreSheetReopensTheSheet) {
     sheet->menuBackCallback(nullptr);
     passTime(8.0);
     EXPECT_GT(screen->getJournal()->record().events.size(), record.events.size()) << "the next deal is saved";
+}
+
+TEST_F(ResumedTableTest, TheComputerSeatsKeepTheLevelsTheGameWasPlayedAt) {
+    struct Case {
+        int strongSeats;    // in the record
+        LevelKind setting;  // the level chosen in the settings now
+    };
+    for (const Case c : {Case{0b1110, LevelKind::Standard}, Case{0, LevelKind::Strong}}) {
+        ComputerLevelSetting::setLevel(c.setting);
+        GameRecord record = simulatorRecord(simSetup(93, false, false, kBidKing, false, c.strongSeats));
+        // Cut after the user's second card.
+        std::size_t cut = 0;
+        int cards = 0;
+        for (std::size_t i = 0; i < record.events.size() && !cut; ++i)
+            if (record.events[i].isUserCard() && ++cards == 2) cut = i + 1;
+        ASSERT_GT(cut, 0u);
+        record.events.resize(cut);
+        GameScene* screen = resume(record);
+        ASSERT_NE(screen, nullptr) << "strong seats " << c.strongSeats;
+        if (c.strongSeats != 0) {
+            EXPECT_NE(screen->getStrongThinker(), nullptr);
+        }
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_EQ(screen->getController()->isStrongSeat(seat), c.strongSeats != 0) << "seat " << seat;
+        EXPECT_EQ(screen->getJournal()->record().setup.strongSeats, c.strongSeats);
+        engine::AutoreleasePool::drain();
+    }
+    ComputerLevelSetting::setLevel(LevelKind::Standard);
 }
 
 TEST_F(ResumedTableTest, ARecordThatDoesNotPlayBackBuildsNoTable) {
