@@ -156,6 +156,7 @@ bool GameScene::init() {
     keys.onKeyReleased = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Back) onBack();
         if (key == engine::KeyCode::H) menuHintCallback(nullptr);
+        if (key == engine::KeyCode::Z && engine::Director::instance().keyModifiers().ctrl) undoLastMove();
     };
     addKeyListener(keys);
 
@@ -235,6 +236,20 @@ void GameScene::buildButtons() {
         menu->setPosition(0, 0);
         addChild(menu, 2200, kHomeMenuTag);
     }
+    if (gameMode == 0) {
+        // Above the hint button: the user's own moves are taken back in training games only.
+        if (auto* undo = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png")) {
+            undo->setScale(0.55f);
+            undo->setTitle(getString4Key("undo"), getFont(0), 60, engine::Color3B::white());
+            undo->setPosition(right - 150,
+                              visibleOrigin.y + 160 + undo->getContentSize().height * 0.55f + 12);
+            undo->addClickEventListener([this](engine::Ref* /*sender*/) {
+                playEffect("sounds/button.mp3");
+                undoLastMove();
+            });
+            addChild(undo, 1800, kUndoMenuTag);
+        }
+    }
     if (!ComputerLevelSetting::hintsAllowed(gameMode)) return;
     // Beside the user's seat, clear of the hand and of the slide at the right edge.
     if (auto* hint = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png")) {
@@ -244,6 +259,49 @@ void GameScene::buildButtons() {
         hint->addClickEventListener([this](engine::Ref* sender) { menuHintCallback(sender); });
         addChild(hint, 1800, kHintMenuTag);
     }
+}
+
+// --- undo -----------------------------------------------------------------------------------------
+
+std::optional<std::size_t> GameScene::undoableMove() const {
+    if (gameMode != 0 || !journal) return std::nullopt;
+    const std::vector<RecordEvent>& events = journal->record().events;
+    for (std::size_t i = events.size(); i > 0; --i) {
+        const RecordEvent& event = events[i - 1];
+        // Not past the deal's first line, nor back over the end of a deal.
+        if (event.kind == RecordEvent::Kind::Deal || event.kind == RecordEvent::Kind::Round) break;
+        if (event.isUserCard()) return i - 1;
+    }
+    return std::nullopt;
+}
+
+bool GameScene::undoLastMove() {
+    if (gameMode != 0) {
+        ENGINE_LOG_WARN("GameScene: no undo in a ranked game");
+        return false;
+    }
+    const std::optional<std::size_t> move = undoableMove();
+    if (!move) {
+        ENGINE_LOG_INFO("GameScene: no card of the user in this deal to take back");
+        return false;
+    }
+    GameRecord before = journal->record();
+    before.events.resize(*move);
+    // The new table plays the record back; this one stops first, so that nothing more of it is saved.
+    GameEvents* events = gameController->getEvents();
+    gameController->setEvents(nullptr);
+    engine::Scene* table = createResumedScene(before);
+    if (!table) {
+        gameController->setEvents(events);
+        ENGINE_LOG_ERROR(
+            "GameScene: the game before the user's last card cannot be rebuilt; nothing is undone");
+        return false;
+    }
+    unscheduleAllCallbacks();
+    gameController->setState(GameController::Idle);
+    setEnabled(false);
+    engine::Director::instance().replaceScene(table);
+    return true;
 }
 
 // --- hints ----------------------------------------------------------------------------------------

@@ -60,6 +60,7 @@ class GameScene : public engine::Layer,
     static constexpr int kHintMenuTag = 82;
     static constexpr int kHintLabelTag = 83;
     static constexpr int kHintMarkTag = 84;
+    static constexpr int kUndoMenuTag = 85;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
     static constexpr int kDialogZ = 2000;
@@ -128,6 +129,14 @@ class GameScene : public engine::Layer,
     // where the user chooses it (the card in the hand, the contract or the cards to double in their
     // dialog), with its reason where it has a plain one. Not in ranked games.
     void menuHintCallback(engine::Ref* sender);
+    // Undo (its button, or Ctrl+Z), in training games only: takes back the user's last card or Trix
+    // move of the deal being played, with the computer seats' answers after it. The game is rebuilt
+    // from its record up to before that card, on a new table that replaces this one; false, with a
+    // log line and nothing changed, when there is nothing to take back (ranked game, no card of the
+    // user in this deal, the deal over).
+    bool undoLastMove();
+    // The index in the record of the user's card that undo would take back, or nothing.
+    [[nodiscard]] std::optional<std::size_t> undoableMove() const;
     void showMenu(bool open);
     void setMenuOpened(engine::Node* node, bool open);
     void onTouched(const engine::Vec2& point);
