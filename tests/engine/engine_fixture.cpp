@@ -9,28 +9,6 @@
 #include "engine/platform/file_utils.h"
 
 namespace engine::test {
-namespace {
-std::vector<std::string>* g_lines = nullptr;
-}
-
-LogRecorder::LogRecorder() {
-    g_lines = &lines_;
-    setLogSink([](LogLevel, std::string_view line) {
-        if (g_lines) g_lines->emplace_back(line);
-    });
-}
-
-LogRecorder::~LogRecorder() {
-    setLogSink({});
-    g_lines = nullptr;
-}
-
-bool LogRecorder::contains(const std::string& text) const {
-    for (const auto& line : lines_) {
-        if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-}
 
 const std::filesystem::path& resourceFolder() {
     static const std::filesystem::path folder = [] {

@@ -1,7 +1,7 @@
 #pragma once
 // Shared set-up of the engine tests: an offscreen window of 1280 x 800 with the software renderer,
 // resources in a temporary folder made of pictures drawn by the tests, a scene running under the
-// director, and a log recorder.
+// director (log lines are caught with LogCapture, in tests/support).
 
 #include <gtest/gtest.h>
 
@@ -18,18 +18,6 @@ namespace engine::test {
 
 inline const char* kLatinFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
 inline const char* kArabicFont = "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf";
-
-// Records log lines while alive.
-class LogRecorder {
-  public:
-    LogRecorder();
-    ~LogRecorder();
-    [[nodiscard]] bool contains(const std::string& text) const;
-    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
-
-  private:
-    std::vector<std::string> lines_;
-};
 
 // Writes a solid-colour PNG of the given size into the resource folder; returns its name.
 std::string writePicture(const std::string& name, int width, int height, Color4B color);

@@ -17,6 +17,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ImageCodecTest, BytesThatDoNotDecodeWriteNothing) {
     EXPECT_EQ(problem, "neither PNG nor JPEG");
     EXPECT_FALSE(codec.saveAsPng({}, out.string(), 0, problem));
     EXPECT_FALSE(std::filesystem::exists(out));
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(Images::saveAsPng(garbage, out.string(), 0)) << "no codec installed";
     EXPECT_TRUE(log.contains("garbage.png"));
 }
@@ -111,7 +112,7 @@ TEST_F(ImageCodecTest, BackgroundSavesReportOnTheMainThreadFromPoll) {
     EXPECT_EQ(Images::pendingCount(), 2u);
     Images::waitForBackgroundSaves();
     EXPECT_TRUE(outcomes.empty()) << "handlers wait for poll()";
-    test::LogRecorder log;
+    LogCapture log;
     Images::poll();
     EXPECT_EQ(outcomes, (std::vector<std::pair<std::string, bool>>{{"good", true}, {"bad", false}}));
     EXPECT_EQ(Images::pendingCount(), 0u);

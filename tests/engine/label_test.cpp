@@ -13,6 +13,7 @@
 #include "engine/gfx/font_cache.h"
 #include "engine/gfx/renderer.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -293,7 +294,7 @@ TEST_F(LabelTest, LettersTheFontLacksComeFromTheFallbackFont) {
 }
 
 TEST_F(LabelTest, AFallbackFontThatCannotBeOpenedIsLoggedAndDropped) {
-    test::LogRecorder log;
+    LogCapture log;
     FallbackFont fallback("fonts/NoSuchFace.ttf");
     Label* label = Label::createWithTTF("مرحبا Adam", test::kArabicFont, 30);
     ASSERT_NE(label, nullptr);
@@ -372,7 +373,7 @@ TEST_F(LabelTest, AlignmentPlacesShortTextInTheBox) {
 }
 
 TEST_F(LabelTest, AMissingFontGivesNullAndALogLine) {
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(Label::createWithTTF("Trix", "fonts/None.ttf", 20), nullptr);
     EXPECT_TRUE(log.contains("fonts/None.ttf"));
 }
@@ -456,7 +457,7 @@ TEST_F(LabelTest, ATextLargerThanTheLargestTextureIsRefusedWithALogLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        test::LogRecorder log;
+        LogCapture log;
         Label* label = Label::createWithTTF(c.text, test::kLatinFont, 40);
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(log.contains("more than the largest texture"));

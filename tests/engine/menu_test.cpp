@@ -9,6 +9,7 @@
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/menu_item_toggle.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(MenuTest, ItemImagesCanBeSwappedAndAMissingOneIsRefused) {
     ASSERT_NE(record, nullptr);
     EXPECT_TRUE(record->setNormalImage("Buttons/switch_on.png"));
     EXPECT_EQ(record->getContentSize(), Size(120, 60));
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(record->setSelectedImage("Buttons/absent.png"));
     EXPECT_TRUE(log.contains("Buttons/absent.png"));
     EXPECT_EQ(MenuItemImage::create("Buttons/absent.png", "Buttons/home_s.png"), nullptr);
@@ -133,7 +134,7 @@ TEST_F(MenuTest, AToggleMovesToTheNextStateBeforeItsCallback) {
     toggle->setSelectedIndex(0);  // set from outside: no callback
     EXPECT_EQ(seen.size(), 3u);
     EXPECT_EQ(toggle->getSelectedItem(), on);
-    test::LogRecorder log;
+    LogCapture log;
     toggle->setSelectedIndex(5);
     EXPECT_EQ(toggle->getSelectedIndex(), 0u);
     EXPECT_FALSE(log.lines().empty());

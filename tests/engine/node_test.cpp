@@ -7,6 +7,7 @@
 #include "engine/gfx/layer.h"
 #include "engine/gfx/move_by.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(NodeTest, TagsFindAndRemoveChildren) {
 }
 
 TEST_F(NodeTest, AChildWithAParentIsNotAddedTwice) {
-    test::LogRecorder log;
+    LogCapture log;
     Node* a = Node::create();
     Node* b = Node::create();
     Node* child = Node::create();

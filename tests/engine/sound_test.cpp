@@ -12,6 +12,7 @@
 #include "engine/gfx/platform_services.h"
 #include "engine/gfx/sdl_sound_player.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(SoundTest, TheVolumeReachesTheMixerAndAPlayerInstalledLater) {
 
 TEST_F(SoundTest, AMissingEffectIsLoggedAndNothingPlays) {
     ASSERT_TRUE(installPlatformServices());
-    test::LogRecorder log;
+    LogCapture log;
     Sound::playEffect("sounds/absent.mp3");
     EXPECT_EQ(platformSoundPlayer()->playingCount(), 0);
     EXPECT_TRUE(log.contains("sounds/absent.mp3"));

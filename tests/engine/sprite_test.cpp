@@ -13,6 +13,7 @@
 #include "engine/gfx/sprite_frame_cache.h"
 #include "engine/gfx/texture_cache.h"
 #include "engine_fixture.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(SpriteTest, APictureGivesASpriteOfItsSizeAnchoredAtItsCentre) {
 }
 
 TEST_F(SpriteTest, AMissingPictureGivesNullAndALogLineNamingIt) {
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(Sprite::create("cards/nothing_here.png"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("cards/nothing_here.png"));
@@ -37,7 +38,7 @@ TEST_F(SpriteTest, AMissingPictureGivesNullAndALogLineNamingIt) {
 
 TEST_F(SpriteTest, APictureThatDoesNotDecodeGivesNull) {
     std::ofstream(test::resourceFolder() / "broken.png") << "not a picture";
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_EQ(Sprite::create("broken.png"), nullptr);
     EXPECT_TRUE(log.contains("broken.png"));
 }
@@ -99,11 +100,11 @@ TEST_F(SpriteTest, ABrokenSheetIsRefusedWithALogLine) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(test::resourceFolder() / "ext" / c.name) << c.content;
-        test::LogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(std::string("ext/") + c.name));
         EXPECT_TRUE(log.contains(c.name));
     }
-    test::LogRecorder log;
+    LogCapture log;
     EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile("ext/absent.plist"));
     EXPECT_EQ(Sprite::createWithSpriteFrameName("no_such_frame.gif"), nullptr);
     EXPECT_TRUE(log.contains("no_such_frame.gif"));
@@ -136,7 +137,7 @@ TEST_F(SpriteTest, HostileSheetsAreRefusedWithOneLogLine) {
         const std::filesystem::path path = test::resourceFolder() / "ext" / c.name;
         std::filesystem::remove(path);
         c.make(path);
-        test::LogRecorder log;
+        LogCapture log;
         EXPECT_FALSE(SpriteFrameCache::instance().addSpriteFramesWithFile(std::string("ext/") + c.name));
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_TRUE(log.contains(c.name));
@@ -151,7 +152,7 @@ TEST_F(SpriteTest, ManyFramesWithoutAUsableRectangleAreReportedInOneLine) {
     entries += "<key>nan.gif</key><dict><key>frame</key><string>{{0,0},{nan,8}}</string></dict>";
     entries += "<key>negative.gif</key><dict><key>frame</key><string>{{0,0},{-8,8}}</string></dict>";
     writeSheet("ext/many.plist", entries);
-    test::LogRecorder log;
+    LogCapture log;
     ASSERT_TRUE(SpriteFrameCache::instance().addSpriteFramesWithFile("ext/many.plist"));
     EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
                             [](const std::string& line) {

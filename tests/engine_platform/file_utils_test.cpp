@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/log_lines.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(FileUtilsTest, ReadsWholeFilesByNameOrPath) {
 }
 
 TEST_F(FileUtilsTest, AMissingFileIsNulloptWithALogLine) {
-    LogLines log;
+    LogCapture log;
     EXPECT_FALSE(FileUtils::getStringFromFile("nothing.json").has_value());
     EXPECT_FALSE(FileUtils::getDataFromFile("/no/such/file").has_value());
     EXPECT_EQ(log.count("not found"), 2);

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "support/log_lines.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_F(UserDefaultTest, DamagedFilesReadAsEmptyWithALogLine) {
         SCOPED_TRACE(c.what);
         writeSettingsFile(c.content);
         UserDefault::reload();
-        LogLines log;
+        LogCapture log;
         EXPECT_EQ(UserDefault::getInt("Language"), 0);
         EXPECT_EQ(UserDefault::getString("userid"), "");
         EXPECT_TRUE(log.contains("UserDefault:")) << "no log line for a damaged file";
@@ -134,7 +134,7 @@ TEST_F(UserDefaultTest, ACrashDuringASaveLeavesThePreviousContent) {
 TEST_F(UserDefaultTest, AFailedSaveIsLoggedAndTheValueHoldsForThisRun) {
     ASSERT_EQ(::chmod(folder.path().c_str(), 0555), 0);  // nobody but root may write here
     const int status = inUnprivilegedChild([] {
-        LogLines log;
+        LogCapture log;
         UserDefault::setInt("Language", 1);
         if (!log.contains("cannot write")) return 1;
         if (UserDefault::getInt("Language") != 1) return 2;
@@ -173,7 +173,7 @@ TEST_F(UserDefaultTest, AFileThatCannotBeReadIsRefusedWithOneLineAndNeverOverwri
         c.make(UserDefault::filePath());
         const auto typeBefore = std::filesystem::symlink_status(UserDefault::filePath()).type();
         UserDefault::reload();
-        LogLines log;
+        LogCapture log;
         EXPECT_EQ(UserDefault::getInt("Language"), 0);
         EXPECT_EQ(log.count("UserDefault:"), 1) << "one line for the refused file";
         EXPECT_TRUE(log.contains(c.logged));
@@ -196,7 +196,7 @@ TEST_F(UserDefaultTest, AnUnreadableFileIsNotTakenForAFirstRunAndIsNeverOverwrit
     ASSERT_EQ(::chmod(folder.path().c_str(), 0777), 0);  // the child could replace the file
 
     const int status = inUnprivilegedChild([] {
-        LogLines log;
+        LogCapture log;
         UserDefault::reload();
         if (UserDefault::getInt("Language") != 0) return 1;
         if (!log.contains("cannot read")) return 2;
@@ -230,7 +230,7 @@ TEST_F(UserDefaultTest, DeeplyNestedTextIsDamagedNotACrash) {
         SCOPED_TRACE(c.what);
         writeSettingsFile(c.content);
         UserDefault::reload();
-        LogLines log;
+        LogCapture log;
         EXPECT_FALSE(UserDefault::getBool("isMute"));
         EXPECT_EQ(log.count("UserDefault:"), 1);
     }
@@ -244,7 +244,7 @@ TEST_F(UserDefaultTest, BadMembersAreDroppedOneByOneWithOneSummaryLine) {
     text += ", \"caf\xe9\": true, \"isMute\": true}";
     writeSettingsFile(text);
     UserDefault::reload();
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(UserDefault::getInt("Language"), 1);
     EXPECT_EQ(UserDefault::getString("userid"), "local-3");
     EXPECT_TRUE(UserDefault::getBool("isMute"));
@@ -256,7 +256,7 @@ TEST_F(UserDefaultTest, BadMembersAreDroppedOneByOneWithOneSummaryLine) {
 TEST_F(UserDefaultTest, AValueThatIsNotUtf8IsRefusedAndTheOthersSurviveARestart) {
     UserDefault::setInt("Language", 1);
     UserDefault::setString("userphoto", "/home/user/pictures/me.png");
-    LogLines log;
+    LogCapture log;
     UserDefault::setString("userphoto", "/home/caf\xe9/me.png");
     UserDefault::setString("\xff", "key not UTF-8");
     EXPECT_EQ(log.count("not UTF-8"), 2);
@@ -308,7 +308,7 @@ TEST_F(UserDefaultTest, TwoCopiesSavingAtOnceLoseNoChangeOfEither) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
     UserDefault::reload();
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(UserDefault::getInt("Language"), 1);
     int missing = 0;
     for (int i = 0; i < kSaves; ++i) {

@@ -21,7 +21,7 @@
 #include "services/game.h"
 #include "shell/command_line.h"
 #include "shell/menu_scene.h"
-#include "support/log_lines.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "table/bid_scene.h"
 #include "table/card_sprite.h"
@@ -220,7 +220,7 @@ TEST_F(AppLifecycleTest, PauseStopsTheFramesAndResumeRestartsThem) {
 }
 
 TEST_F(AppLifecycleTest, BadInputIsLoggedAndChangesNothing) {
-    LogLines log;
+    LogCapture log;
     jmethodID id = method("nativeStart", "(IIZ)Z");
     ASSERT_NE(id, nullptr);
     EXPECT_EQ(env->CallStaticBooleanMethod(activity, id, 0, kHeight, JNI_TRUE), JNI_FALSE);

@@ -14,8 +14,9 @@
 #include "services/game.h"
 #include "services/recording_service.h"
 #include "services/services_fakes.h"
-#include "support/log_lines.h"
+#include "support/log_capture.h"
 #include "support/loopback_http_server.h"
+#include "support/service_state.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -35,16 +36,14 @@ class JniBridgeTest : public testing::Test {
         engine::UserDefault::setFolder(settings.path());
         engine::FileUtils::setWritablePath(writable.path());
         engine::FileUtils::setStatePath(writable.path() + "state/");
-        Game::init();
+        resetServiceState();
         Firebase::menuScene = &menu;
-        Firebase::gameScene = nullptr;
         Firebase::leaderboardScene = &leaderboard;
         HostedJvm::callStaticString(kManager, "takeCalls");
         HostedJvm::callStaticString(kActivity, "takeCalls");
     }
     void TearDown() override {
-        Firebase::menuScene = nullptr;
-        Firebase::leaderboardScene = nullptr;
+        forgetServiceScreens();
         if (env) {
             EXPECT_FALSE(env->ExceptionCheck()) << "a Java exception was left pending";
             env->ExceptionClear();
@@ -156,7 +155,7 @@ TEST_F(JniBridgeTest, AMissingMethodIsANoOpAndLeavesNoPendingException) {
 }
 
 TEST_F(JniBridgeTest, AJavaExceptionDoesNotEscapeIntoTheLibrary) {
-    LogLines log;
+    LogCapture log;
     EXPECT_TRUE(engine::JavaBridge::callStaticVoidMethod(kManager, "nativeThrowing", "()V"));
     EXPECT_FALSE(env->ExceptionCheck());
     EXPECT_TRUE(log.contains("threw an exception"));
@@ -224,7 +223,7 @@ TEST_F(JniBridgeTest, IdsFromJavaArriveWholeOrAreRefused) {
         Game::init();
         menu.events.clear();
         HostedJvm::callStaticString(kManager, "takeCalls");
-        LogLines log;
+        LogCapture log;
         jstring id =
             env->NewString(reinterpret_cast<const jchar*>(c.id.data()), static_cast<jsize>(c.id.size()));
         jstring name = text("Zaid");

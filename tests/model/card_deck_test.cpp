@@ -131,8 +131,8 @@ TEST_F(CardDeckTest, ShuffleLogsItsStartAndEnd) {
     CardDeck deck;
     deck.shuffle();
     ASSERT_EQ(log.lines().size(), 2U);
-    EXPECT_EQ(log.lines()[0].text, "Call start CardDeck::shuffle()");
-    EXPECT_EQ(log.lines()[1].text, "Call end CardDeck::shuffle()");
+    EXPECT_EQ(log.lines()[0], "Call start CardDeck::shuffle()");
+    EXPECT_EQ(log.lines()[1], "Call end CardDeck::shuffle()");
 }
 
 TEST_F(CardDeckTest, PositionsOutsideTheDeckAnswerBlankAndLog) {

@@ -81,7 +81,7 @@ TEST_F(FirebaseTest, EveryCallReachesItsJavaMethodWithItsSignature) {
 
 TEST_F(FirebaseTest, AMissingJavaMethodIsANoOp) {
     java.missing = {"nativeShowAds", "nativeSaveScore"};
-    LogLines log;
+    LogCapture log;
     Firebase::showAds();
     Firebase::saveScore(0, 0, 0, 0);
     EXPECT_TRUE(java.calls.empty());
@@ -156,7 +156,7 @@ TEST_F(FirebaseTest, AFailedDownloadChangesNothing) {
     Firebase::gameScene = &table;
     Firebase::onLogin("fb-42", "Huda", server.url("/gone.jpg").c_str());
     Game::userPhoto = "/old/picture.png";
-    LogLines log;
+    LogCapture log;
     ASSERT_TRUE(pollUntilIdle());
     EXPECT_TRUE(log.contains("downloadImage error"));
     EXPECT_EQ(menu.events.back(), "progress off");
@@ -170,7 +170,7 @@ TEST_F(FirebaseTest, APictureThatCannotBeSavedChangesNothing) {
     codec.succeeds = false;
     Firebase::gameScene = &table;
     Firebase::onLogin("fb-42", "Huda", server.url("/lina.jpg").c_str());
-    LogLines log;
+    LogCapture log;
     ASSERT_TRUE(pollUntilIdle());
     EXPECT_TRUE(log.contains("downloadImage error"));
     EXPECT_EQ(Game::userPhoto, "");
@@ -230,7 +230,7 @@ TEST_F(FirebaseTest, ASignInAnswerWithoutAStorableIdIsRefusedWholeAndTheMenuHear
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         menu.events.clear();
-        LogLines log;
+        LogCapture log;
         const std::optional<std::string_view> id =
             c.id ? std::optional<std::string_view>(*c.id) : std::nullopt;
         Firebase::onLogin(id, std::string_view("Eve"), std::string_view("http://127.0.0.1:1/eve.png"));
@@ -266,7 +266,7 @@ TEST_F(FirebaseTest, APictureThatArrivesForAUserNoLongerSignedInIsDropped) {
         codec.savedPaths.clear();
         Firebase::onLogin("fb-A", "Amal", server.url("/lina.jpg").c_str());
         c.change();
-        LogLines log;
+        LogCapture log;
         ASSERT_TRUE(pollUntilIdle());
         EXPECT_TRUE(log.contains("no longer signed in"));
         EXPECT_TRUE(codec.savedPaths.empty());
@@ -370,7 +370,7 @@ TEST_F(FirebaseTest, TopScoresReachOnlyAnOpenLeaderboard) {
 }
 
 TEST_F(FirebaseTest, LaunchCreatesTheAppAndLogsTheAnalyticsEvent) {
-    LogLines log;
+    LogCapture log;
     Firebase::initFirebase();
     EXPECT_TRUE(FirebaseSdk::appCreated());
     EXPECT_TRUE(FirebaseSdk::analyticsInitialized());

@@ -59,7 +59,7 @@ TEST_F(LanguageManagerTest, LookupsCompareKeysExactlyAndTakeTheFirstOfADuplicate
 
 TEST_F(LanguageManagerTest, AMissingOrNonTextKeyGivesEmptyTextAndALogLine) {
     LanguageManager::setLanguageFile();
-    LogLines log;
+    LogCapture log;
     EXPECT_EQ(getString4Key("no_such_key"), "");
     EXPECT_TRUE(log.contains("no_such_key"));
     EXPECT_EQ(getString4Key("number"), "");
@@ -104,7 +104,7 @@ TEST_F(LanguageManagerTest, AFileThatDoesNotParseKeepsThePreviousDocument) {
     for (const auto& c : broken) {
         SCOPED_TRACE(c.what);
         write("ar.json", c.content);
-        LogLines log;
+        LogCapture log;
         LanguageManager::setNextLanguage();  // to the broken Arabic file
         EXPECT_TRUE(log.contains("Language file parsing error!"));
         EXPECT_EQ(getString4Key("r_yes"), "Yes");
@@ -115,7 +115,7 @@ TEST_F(LanguageManagerTest, AFileThatDoesNotParseKeepsThePreviousDocument) {
 TEST_F(LanguageManagerTest, AMissingFileKeepsThePreviousDocument) {
     LanguageManager::setLanguageFile();
     std::filesystem::remove(resources.file("ar.json"));
-    LogLines log;
+    LogCapture log;
     LanguageManager::setNextLanguage();
     EXPECT_TRUE(log.contains("Language file parsing error!"));
     EXPECT_EQ(getString4Key("r_yes"), "Yes");
@@ -154,7 +154,7 @@ TEST_F(LanguageManagerTest, HostileLanguageFilesAreRefusedWithOneLineAndKeepTheP
         std::filesystem::remove(resources.file("ar.json"));
         c.make(resources.file("ar.json"));
         engine::UserDefault::setInt("Language", 1);
-        LogLines log;
+        LogCapture log;
         LanguageManager::setLanguageFile();
         ASSERT_EQ(log.lines().size(), 1u) << (log.lines().empty() ? "" : log.lines()[0]);
         EXPECT_TRUE(log.contains("Language file parsing error!"));
@@ -168,7 +168,7 @@ TEST_F(LanguageManagerTest, ManyEntriesThatAreNotTextAreReportedInOneLine) {
     for (int i = 0; i < 5000; ++i)
         content += ",\"bad" + std::to_string(i) + "\": [" + std::to_string(i) + "]";
     write("en.json", content + "}");
-    LogLines log;
+    LogCapture log;
     LanguageManager::setLanguageFile();
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.contains("5000 entries of en.json are not text"));

@@ -223,7 +223,7 @@ TEST_F(LocalJavaSideTest, ADatabaseStillBusyFailsTheSignInAndNoOtherIdentityAppe
     {
         Locker other(writable.file("records.db"));
         restart(50);
-        LogLines log;
+        LogCapture log;
         local->update();  // the report at start, which no menu hears
         menu.events.clear();
         Firebase::menuScene = &menu;
@@ -251,7 +251,7 @@ TEST_F(LocalJavaSideTest, WithoutADatabaseTheSignInFailsAndNothingIsSaved) {
     engine::UserDefault::setString("userid", "local-1");
     start();
     local->update();  // the report at start, which no menu hears
-    LogLines log;
+    LogCapture log;
     signIn();
     EXPECT_EQ(menu.events, std::vector<std::string>{"authFail 2"});
     EXPECT_TRUE(log.contains("no record database"));
@@ -295,7 +295,7 @@ TEST_F(LocalJavaSideTest, TheStoredUserIdIsTheProfileWhenTheDatabaseLostIt) {
 
 TEST_F(LocalJavaSideTest, AScoreForAnIdThatIsNotTheProfileIsNotSaved) {
     signIn();
-    LogLines log;
+    LogCapture log;
     const std::vector<engine::JavaArg> other = {std::string("local-other"), 9, 0, 9, 90};
     EXPECT_TRUE(local->callStaticVoidMethod(FBManagerClassName, "nativeSaveScore",
                                             "(Ljava/lang/String;IIII)V", other));
@@ -324,7 +324,7 @@ TEST_F(LocalJavaSideTest, ADatabaseOfThePreviousVersionKeepsItsPlayerSignedIn) {
 }
 
 TEST_F(LocalJavaSideTest, AdsRecordingAndSignOutAreLogged) {
-    LogLines log;
+    LogCapture log;
     Firebase::showAds();
     RecordingService::startRecording();
     RecordingService::stopRecording();
@@ -357,7 +357,7 @@ TEST_F(LocalJavaSideTest, OnlyTheKnownMethodsAreFound) {
 }
 
 TEST_F(LocalJavaSideTest, AMalformedSaveIsRefusedWithALogLine) {
-    LogLines log;
+    LogCapture log;
     const std::vector<engine::JavaArg> tooFew = {std::string("local-1"), 1};
     EXPECT_TRUE(local->callStaticVoidMethod(FBManagerClassName, "nativeSaveScore",
                                             "(Ljava/lang/String;IIII)V", tooFew));

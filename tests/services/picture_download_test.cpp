@@ -161,7 +161,7 @@ TEST_F(PictureDownloadTest, HostilePicturesAreRefusedBeforeDecodingAndChangeNoth
         Game::init();
         engine::UserDefault::setString("userphoto", "");
         server.addRoute("/picture", 200, c.body);
-        LogLines log;
+        LogCapture log;
         Firebase::onLogin("fb-1", "Huda", server.url("/picture").c_str());
         ASSERT_TRUE(pollUntilIdle());
         EXPECT_TRUE(log.contains(c.reason)) << (log.lines().empty() ? "" : log.lines().back());

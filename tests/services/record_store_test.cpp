@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "support/log_lines.h"
+#include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -82,7 +82,7 @@ TEST_F(RecordStoreTest, TopScoresAreTheTenBestByPoints) {
 TEST_F(RecordStoreTest, AGarbageFileIsReportedAndNothingCrashes) {
     std::ofstream(databasePath(), std::ios::binary) << std::string(4096, '\x5a');
     RecordStore store(databasePath());
-    LogLines log;
+    LogCapture log;
     EXPECT_FALSE(store.signInLocalProfile("Omar", ids("local-1"), "2024-05-01").has_value());
     EXPECT_FALSE(store.save("local-1", 1, 1, 1, 1, "2024-05-01"));
     EXPECT_FALSE(store.load("local-1").has_value());
@@ -101,7 +101,7 @@ TEST_F(RecordStoreTest, ALockedDatabaseFailsTheSaveAsBusyAndTheNextSaveSucceeds)
     ASSERT_EQ(sqlite3_open(databasePath().c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
-        LogLines log;
+        LogCapture log;
         EXPECT_FALSE(store.save("local-1", 2, 0, 2, 20, "2024-05-02"));
         EXPECT_TRUE(log.contains("locked"));
         EXPECT_TRUE(log.contains("busy"));

@@ -26,7 +26,7 @@ TEST(MessageListenerTest, LogsTheMessageFieldsThatAreSetAndTheDataInOrder) {
     message.from = "sender-1";
     message.message_id = "m-77";
     message.data = {{"b", "2"}, {"a", "1"}};
-    LogLines log;
+    LogCapture log;
     listener.OnMessage(message);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Recieved a new message", "from: sender-1",
                                                      "message_id: m-77", "data:", "  a: 1", "  b: 2"}));
@@ -38,7 +38,7 @@ TEST(MessageListenerTest, LogsTheMessageFieldsThatAreSetAndTheDataInOrder) {
 
 TEST(MessageListenerTest, TheRegistrationTokenIsNeverLogged) {
     MessageListener listener;
-    LogLines log;
+    LogCapture log;
     listener.OnTokenReceived("secret-token-123");
     EXPECT_EQ(log.lines().size(), 1u);
     EXPECT_FALSE(log.contains("secret-token-123"));

@@ -1,52 +1,18 @@
 #pragma once
-// Stand-ins for what the services talk to: the Java side, the sound player, the image codec and the
-// three screens. Each records what it was asked.
+// Stand-ins for what the services talk to besides the Java side and the sound player (those are in
+// tests/support): the image codec and the three screens. Each records what it was asked.
 
 #include <cstdint>
 #include <fstream>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "engine/platform/image_codec.h"
-#include "engine/platform/java_bridge.h"
-#include "engine/platform/sound.h"
 #include "services/game_scene_listener.h"
 #include "services/game_score.h"
 #include "services/leaderboard_listener.h"
 #include "services/menu_scene_listener.h"
-
-struct JavaCall {
-    std::string classPath;
-    std::string method;
-    std::string signature;
-    std::vector<engine::JavaArg> args;
-};
-
-class RecordingJavaSide : public engine::JavaSide {
-  public:
-    bool callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
-                              std::span<const engine::JavaArg> args) override {
-        if (missing.count(std::string(method))) return false;
-        calls.push_back({std::string(classPath), std::string(method), std::string(signature),
-                         std::vector<engine::JavaArg>(args.begin(), args.end())});
-        return true;
-    }
-    std::vector<JavaCall> calls;
-    std::set<std::string> missing;  // methods this Java side does not have
-};
-
-class RecordingSoundPlayer : public engine::SoundPlayer {
-  public:
-    void playEffect(const std::string& file) override { events.push_back("play " + file); }
-    void stopAllEffects() override { events.push_back("stop all"); }
-    void pauseAllEffects() override { events.push_back("pause all"); }
-    void resumeAllEffects() override { events.push_back("resume all"); }
-    void setVolume(float level) override { volume = level; }
-    std::vector<std::string> events;
-    float volume = 1.0f;
-};
 
 // Writes the encoded bytes as they are, so a test can see what was saved where.
 class CopyingImageCodec : public engine::ImageCodec {

@@ -10,12 +10,11 @@
 #include "engine/platform/java_bridge.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/user_default.h"
-#include "services/app_service.h"
-#include "services/firebase.h"
-#include "services/game.h"
-#include "services/language_manager.h"
 #include "services_fakes.h"
-#include "support/log_lines.h"
+#include "support/log_capture.h"
+#include "support/recording_java_side.h"
+#include "support/recording_sound_player.h"
+#include "support/service_state.h"
 #include "support/temp_folder.h"
 
 class ServicesTest : public testing::Test {
@@ -26,23 +25,13 @@ class ServicesTest : public testing::Test {
         engine::JavaBridge::setJavaSide(&java);
         engine::Sound::setPlayer(&sound);
         engine::Images::setCodec(&codec);
-        Game::init();
-        AppService::partner = false;
-        AppService::complex = false;
-        AppService::mode = 0;
-        AppService::speedMode = 0;
-        LanguageManager::currentLanguageId = 0;
-        Firebase::menuScene = nullptr;
-        Firebase::gameScene = nullptr;
-        Firebase::leaderboardScene = nullptr;
+        resetServiceState();
     }
     void TearDown() override {
         engine::JavaBridge::setJavaSide(nullptr);
         engine::Sound::setPlayer(nullptr);
         engine::Images::setCodec(nullptr);
-        Firebase::menuScene = nullptr;
-        Firebase::gameScene = nullptr;
-        Firebase::leaderboardScene = nullptr;
+        forgetServiceScreens();
     }
 
     TempFolder settings;

@@ -33,6 +33,7 @@
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
 #include "shell_test_support.h"
+#include "support/service_state.h"
 #include "table/bid_scene.h"
 #include "table/card_sprite.h"
 #include "table/duplicate_scene.h"
@@ -96,14 +97,7 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
         engine::JavaBridge::setJavaSide(nullptr);
         javaSide_.reset();
         engine::AutoreleasePool::drain();
-        Game::init();
-        AppService::partner = false;
-        AppService::complex = false;
-        AppService::mode = 0;
-        AppService::speedMode = 0;
-        Firebase::menuScene = nullptr;
-        Firebase::gameScene = nullptr;
-        Firebase::leaderboardScene = nullptr;
+        resetServiceState();
         engine::UserDefault::reload();
     }
     static std::string databasePath() { return engine::FileUtils::getWritablePath() + "records.db"; }

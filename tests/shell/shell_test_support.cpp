@@ -15,34 +15,10 @@
 #include "services/language_manager.h"
 #include "services/launch_options.h"
 #include "shell/main_menu_route.h"
+#include "support/service_state.h"
 #include "table/scene_routes.h"
 
 namespace shell_test {
-
-bool RecordingJavaSide::callStaticVoidMethod(std::string_view classPath, std::string_view method,
-                                             std::string_view, std::span<const engine::JavaArg> args) {
-    calls.push_back({std::string(classPath), std::string(method), {args.begin(), args.end()}});
-    return true;
-}
-
-int RecordingJavaSide::count(const std::string& method) const {
-    return static_cast<int>(
-        std::count_if(calls.begin(), calls.end(), [&](const JavaCall& c) { return c.method == method; }));
-}
-
-int RecordingSoundPlayer::plays(const std::string& file) const {
-    return static_cast<int>(std::count(events.begin(), events.end(), "play " + file));
-}
-
-TempFolder::TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "trix-shell-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-}
-
-TempFolder::~TempFolder() {
-    std::error_code error;
-    if (!path_.empty()) std::filesystem::remove_all(path_, error);
-}
 
 void expectLayout(const std::vector<LayoutRow>& rows) {
     for (const LayoutRow& row : rows) {
@@ -73,14 +49,7 @@ void ShellTest::SetUp() {
     engine::JavaBridge::setJavaSide(&java_);
     engine::Sound::setPlayer(&sound_);
 
-    Game::init();
-    AppService::partner = false;
-    AppService::complex = false;
-    AppService::mode = 0;
-    AppService::speedMode = 0;
-    Firebase::menuScene = nullptr;
-    Firebase::gameScene = nullptr;
-    Firebase::leaderboardScene = nullptr;
+    resetServiceState();
     LanguageManager::setLanguageFile();
     MainMenuRoute::install();
 
@@ -96,9 +65,7 @@ void ShellTest::TearDown() {
     engine::AutoreleasePool::drain();
     engine::JavaBridge::setJavaSide(nullptr);
     engine::Sound::setPlayer(nullptr);
-    Firebase::menuScene = nullptr;
-    Firebase::gameScene = nullptr;
-    Firebase::leaderboardScene = nullptr;
+    forgetServiceScreens();
     SceneRoutes::setMainMenu({});
 }
 

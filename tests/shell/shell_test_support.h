@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -16,49 +14,12 @@
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/node.h"
 #include "engine/gfx/scene.h"
-#include "engine/platform/java_bridge.h"
-#include "engine/platform/sound.h"
 #include "support/log_capture.h"
+#include "support/recording_java_side.h"
+#include "support/recording_sound_player.h"
+#include "support/temp_folder.h"
 
 namespace shell_test {
-
-struct JavaCall {
-    std::string classPath;
-    std::string method;
-    std::vector<engine::JavaArg> args;
-};
-
-// Records every call; answers nothing by itself.
-class RecordingJavaSide : public engine::JavaSide {
-  public:
-    bool callStaticVoidMethod(std::string_view classPath, std::string_view method, std::string_view signature,
-                              std::span<const engine::JavaArg> args) override;
-    [[nodiscard]] int count(const std::string& method) const;
-    std::vector<JavaCall> calls;
-};
-
-class RecordingSoundPlayer : public engine::SoundPlayer {
-  public:
-    void playEffect(const std::string& file) override { events.push_back("play " + file); }
-    void stopAllEffects() override { events.push_back("stop all"); }
-    void pauseAllEffects() override { events.push_back("pause all"); }
-    void resumeAllEffects() override { events.push_back("resume all"); }
-    [[nodiscard]] int plays(const std::string& file) const;
-    std::vector<std::string> events;
-};
-
-// A fresh temporary directory, removed with its content.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    [[nodiscard]] std::string path() const { return path_.string() + "/"; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // One child of a layout: where it must be (in its parent's coordinates), at what z and with what tag.
 struct LayoutRow {

@@ -1,6 +1,6 @@
 #pragma once
-// Collects the engine's log lines for the lifetime of the object (debug level on), so a test can
-// check that an operation logged what it should:
+// Collects the engine's log lines for the lifetime of the object (every level, Debug on), so a test
+// can check what an operation logged; the level and the sink are restored at the end.
 //
 //   LogCapture log;
 //   deck.shuffle();
@@ -14,15 +14,11 @@
 
 class LogCapture {
   public:
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-
     LogCapture() : previousLevel_(engine::logLevel()) {
         engine::setLogLevel(engine::LogLevel::Debug);
         engine::setLogSink([this](engine::LogLevel level, std::string_view text) {
-            lines_.push_back(Line{level, std::string(text)});
+            lines_.emplace_back(text);
+            levels_.push_back(level);
         });
     }
     ~LogCapture() {
@@ -32,22 +28,29 @@ class LogCapture {
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+    // The lines' texts, in order.
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
     // Some line contains the text.
     [[nodiscard]] bool contains(std::string_view text) const { return count(text) > 0; }
+    // The lines that contain the text.
     [[nodiscard]] int count(std::string_view text) const {
         int n = 0;
-        for (const Line& line : lines_) n += line.text.find(text) != std::string::npos ? 1 : 0;
+        for (const std::string& line : lines_) n += line.find(text) != std::string::npos ? 1 : 0;
         return n;
     }
+    // The lines logged at the level.
     [[nodiscard]] int countAt(engine::LogLevel level) const {
         int n = 0;
-        for (const Line& line : lines_) n += line.level == level ? 1 : 0;
+        for (const engine::LogLevel at : levels_) n += at == level ? 1 : 0;
         return n;
     }
-    void clear() { lines_.clear(); }
+    void clear() {
+        lines_.clear();
+        levels_.clear();
+    }
 
   private:
     engine::LogLevel previousLevel_;
-    std::vector<Line> lines_;
+    std::vector<std::string> lines_;
+    std::vector<engine::LogLevel> levels_;
 };

@@ -172,7 +172,7 @@ TEST_F(BidSceneTest, PressSendsTheContractAndClosesTheDialog) {
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
     EXPECT_EQ(table.controller->getCurrentBid(), kBidQueens);
     EXPECT_TRUE(view.saw("showBid 0 2"));
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
     EXPECT_TRUE(log.contains("Bid val (2)"));
 }
 

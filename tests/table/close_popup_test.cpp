@@ -29,13 +29,13 @@ namespace {
 // Also notes how many sound effects had been asked for at each call, to check the order.
 class FakeTable : public RecordingTableScreen {
   public:
-    const RecordedSounds* sounds = nullptr;
+    const RecordingSoundPlayer* sounds = nullptr;
     std::size_t soundsAtCall = 0;
 
   protected:
     void record(std::string call) override {
         RecordingTableScreen::record(std::move(call));
-        if (sounds) soundsAtCall = sounds->effects.size();
+        if (sounds) soundsAtCall = sounds->effects().size();
     }
 };
 
@@ -164,7 +164,7 @@ TEST_P(ClosePopupAnswerTest, EachAnswerCallsTheTableThenClicksAndCloses) {
 
     EXPECT_EQ(table.calls, std::vector<std::string>{GetParam().call});
     EXPECT_EQ(table.soundsAtCall, 0u) << "the table is called before the click";
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
     EXPECT_EQ(host->getChildByTag(3001), nullptr);
 }
 

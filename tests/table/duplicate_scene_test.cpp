@@ -157,8 +157,8 @@ TEST_F(DuplicateSceneTest, TogglesAddAndRemoveTheirBits) {
     EXPECT_EQ(dialog->getChosenMask(), 1 | 8);
     tap(row[0]);  // on and off again leaves the King out
     EXPECT_EQ(dialog->getChosenMask(), 8);
-    EXPECT_EQ(sounds.effects.size(), 3u);
-    for (const auto& file : sounds.effects) EXPECT_EQ(file, "sounds/button.mp3");
+    EXPECT_EQ(sounds.effects().size(), 3u);
+    for (const auto& file : sounds.effects()) EXPECT_EQ(file, "sounds/button.mp3");
 }
 
 // A game in the King contract chosen by the user, who holds the King of Hearts, waiting for his
@@ -198,7 +198,7 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
     const auto row = toggles(dialog);
     ASSERT_EQ(row.size(), 1u);
     for (std::size_t i = 0; i < GetParam().taps.size(); ++i) tap(row[0]);
-    sounds.effects.clear();
+    sounds.events.clear();
 
     tap(closeButton(dialog));
 
@@ -206,7 +206,7 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
     EXPECT_TRUE(view.saw("showDuplicate 0 " + std::to_string(GetParam().sent)));
     EXPECT_EQ(table.controller->getPlayer(0)->duplicate, GetParam().sent);
-    EXPECT_TRUE(sounds.effects.empty()) << "closing plays no sound";
+    EXPECT_TRUE(sounds.effects().empty()) << "closing plays no sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, DuplicateCloseTest,

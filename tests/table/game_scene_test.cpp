@@ -362,9 +362,9 @@ TEST_F(GameSceneTest, TheSettingsSlideOpensOnlyWhenClosedAndRestingAndATableTapC
     EXPECT_EQ(screen->getSettingsLayer()->convertToWorldSpace({0, 0}).x, W - screen->getSlideSize().width);
 
     // Open: the settings button no longer moves anything; a tap on the table closes the slide.
-    const int before = sounds.count("sounds/button.mp3");
+    const int before = sounds.plays("sounds/button.mp3");
     screen->menuSettingsCallback(nullptr);
-    EXPECT_EQ(sounds.count("sounds/button.mp3"), before + 1);
+    EXPECT_EQ(sounds.plays("sounds/button.mp3"), before + 1);
     EXPECT_FALSE(screen->isMenuMoving());
     tap({200, 400});
     EXPECT_TRUE(screen->isMenuMoving());

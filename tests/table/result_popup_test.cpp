@@ -157,7 +157,7 @@ TEST_F(ResultPopupTest, CloseGoesBackToTheMainMenu) {
     tap(worldCentreOf(closeItem(popup)));
     EXPECT_EQ(table.calls, std::vector<std::string>{"backMainMenu"});
     EXPECT_EQ(host->getChildByTag(2000), nullptr);
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
 }
 
 TEST_F(ResultPopupTest, ContinueFadesToANewTableInTheSameModeWithoutAStake) {
@@ -189,7 +189,7 @@ TEST_F(ResultPopupTest, ShareGivesTheTableBackAndKeepsThePopup) {
     popup->menuShareCallback(nullptr);
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
     EXPECT_EQ(host->getChildByTag(2000), popup);
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
 }
 
 struct PopupShot {

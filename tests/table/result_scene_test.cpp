@@ -337,7 +337,7 @@ TEST_P(ResultCloseTest, CloseStartsTheNextDealOnlyInMode1) {
 
     EXPECT_EQ(table.calls, GetParam().calls);
     EXPECT_EQ(host->getChildByTag(21), nullptr);
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResultCloseTest,

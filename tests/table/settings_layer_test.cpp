@@ -179,12 +179,12 @@ TEST_F(SettingsLayerTest, SwitchingSoundOffClicksAndSwitchingItOnIsSilent) {
     EXPECT_TRUE(AppService::isMuteVolume());
     EXPECT_TRUE(engine::UserDefault::getBool("isMute"));
     EXPECT_EQ(slide->getSoundSwitch()->getSelectedIndex(), 1u);
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/check.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/check.mp3"});
 
     tap(worldCentreOf(slide->getSoundSwitch()));
     EXPECT_FALSE(AppService::isMuteVolume());
     EXPECT_EQ(slide->getSoundSwitch()->getSelectedIndex(), 0u);
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/check.mp3"}) << "no click while muted";
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/check.mp3"}) << "no click while muted";
 }
 
 TEST_F(SettingsLayerTest, TwoSpeedPressesReturnToTheFirstSpeed) {
@@ -196,7 +196,7 @@ TEST_F(SettingsLayerTest, TwoSpeedPressesReturnToTheFirstSpeed) {
     tap(worldCentreOf(speed));
     EXPECT_EQ(AppService::speedMode, 0);
     EXPECT_EQ(speed->getTitleText(), getString4Key("r_fast"));
-    EXPECT_EQ(sounds.count("sounds/button.mp3"), 2);
+    EXPECT_EQ(sounds.plays("sounds/button.mp3"), 2);
 }
 
 TEST_F(SettingsLayerTest, LanguageButtonSwitchesAndRenamesOnlyItself) {
@@ -240,7 +240,7 @@ TEST_F(SettingsLayerTest, LeaveAsksTheTableToConfirm) {
     SettingsLayer* slide = openSlide();
     tap(worldCentreOf(leaveButton(slide)));
     EXPECT_EQ(table.calls, std::vector<std::string>{"onBack"});
-    EXPECT_EQ(sounds.effects, std::vector<std::string>{"sounds/button.mp3"});
+    EXPECT_EQ(sounds.effects(), std::vector<std::string>{"sounds/button.mp3"});
 }
 
 class SettingsLayerShotTest : public SettingsLayerTest, public ::testing::WithParamInterface<int> {};

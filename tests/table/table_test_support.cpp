@@ -20,11 +20,8 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/launch_options.h"
+#include "support/service_state.h"
 #include "table/game_scene.h"
-
-int RecordedSounds::count(const std::string& file) const {
-    return static_cast<int>(std::count(effects.begin(), effects.end(), file));
-}
 
 std::string screenshotFolder() {
     const std::filesystem::path folder = std::filesystem::current_path() / "screenshots" / "table";
@@ -49,14 +46,7 @@ void TableTest::SetUp() {
     director.setFixedTimeStep(1.0 / 60.0);
     engine::Sound::setPlayer(&sounds);
 
-    Game::init();
-    AppService::partner = false;
-    AppService::complex = false;
-    AppService::mode = 0;
-    AppService::speedMode = 0;
-    Firebase::menuScene = nullptr;
-    Firebase::gameScene = nullptr;
-    Firebase::leaderboardScene = nullptr;
+    resetServiceState();
     useLanguage(0);
     // Every shuffle seeds with the same clock, so the deals are the same in every run.
     CardDeck::setClock([] { return std::time_t{1700000000}; });
@@ -71,8 +61,7 @@ void TableTest::TearDown() {
     engine::AutoreleasePool::drain();
     engine::Sound::setPlayer(nullptr);
     CardDeck::setClock({});
-    Firebase::gameScene = nullptr;
-    Firebase::menuScene = nullptr;
+    forgetServiceScreens();
 }
 
 void TableTest::useLanguage(int id) {

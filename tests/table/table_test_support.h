@@ -21,8 +21,8 @@
 #include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/scene.h"
-#include "engine/platform/sound.h"
 #include "flow/game_controller.h"
+#include "support/recording_sound_player.h"
 #include "support/temp_folder.h"
 #include "table/table_screen.h"
 
@@ -31,18 +31,6 @@ namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
-
-// Records every effect asked for, in order.
-class RecordedSounds : public engine::SoundPlayer {
-  public:
-    void playEffect(const std::string& file) override { effects.push_back(file); }
-    void stopAllEffects() override {}
-    void pauseAllEffects() override {}
-    void resumeAllEffects() override {}
-    [[nodiscard]] int count(const std::string& file) const;
-    [[nodiscard]] bool played(const std::string& file) const { return count(file) > 0; }
-    std::vector<std::string> effects;
-};
 
 // Stands in for the table screen under a dialog: records what the dialog asks of it, in order, and
 // owns a real game for the dialog to answer.
@@ -100,7 +88,7 @@ class TableTest : public testing::Test {
     // Switches to Arabic (1) or English (0) and reloads the texts.
     static void useLanguage(int id);
 
-    RecordedSounds sounds;
+    RecordingSoundPlayer sounds;
     TempFolder settings;
     TempFolder writable;
 };
