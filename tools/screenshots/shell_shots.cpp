@@ -73,6 +73,15 @@ const ShotRegistry::Registrar settings("settings_dialog", kBoth, [](ShotStage& s
     return true;
 });
 
+// Offered at launch when a game was left unfinished.
+const ShotRegistry::Registrar resumeDialog("resume_dialog", kBoth, [](ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return false;
+    menu->showResumePopup();
+    stage.step(30);
+    return true;
+});
+
 const ShotRegistry::Registrar help("help_page", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
