@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/gfx/node.h"
+
+class Director {};

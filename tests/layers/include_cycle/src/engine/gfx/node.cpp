@@ -1,0 +1,3 @@
+#include "engine/gfx/node.h"
+
+#include "engine/gfx/director.h"

@@ -1,0 +1,3 @@
+#include "table/seat.h"
+
+#include "table/screen.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A seat that calls the screen it sits on.
+class Seat {};
