@@ -120,7 +120,7 @@ void GameController::initRound() {
 void GameController::shuffle() {
     ENGINE_LOG_DEBUG("Call Controller::shuffle");
     deck->shuffle();
-    record.clear(CardDeck::lastSeed());
+    record.clear(deck->seed());
     for (int s = 0; s < kSeatCount; ++s) {
         seat(s).hand->setHand(deck.get(), s);
         seat(s).hand->organizeHand();
@@ -136,7 +136,7 @@ void GameController::shuffle() {
                 hands[static_cast<std::size_t>(s)][static_cast<std::size_t>(slot)] =
                     Card{seat(s).hand->cardSuit(slot), seat(s).hand->cardValue(slot)};
         }
-        events->onDeal(result->getRoundCount(), CardDeck::lastSeed(), hands);
+        events->onDeal(result->getRoundCount(), deck->seed(), hands);
     }
     if (screen) {
         for (int s = 0; s < kSeatCount; ++s) screen->onSetHand(s, seat(s).hand.get());

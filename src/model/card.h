@@ -72,8 +72,18 @@ struct EatCard {
     int eatenTricks;
 };
 
-void swap_card(Card& a, Card& b);
-void swap(int& a, int& b);  // Suit is an int, so this also exchanges two suits
+// Inline: the shuffle makes 100 exchanges a deal.
+constexpr void swap_card(Card& a, Card& b) {
+    const Card t = a;
+    a = b;
+    b = t;
+}
+// Suit is an int, so this also exchanges two suits.
+constexpr void swap(int& a, int& b) {
+    const int t = a;
+    a = b;
+    b = t;
+}
 
 // 0..3 for Hearts, Clubs, Diamonds, Spades; 4 for any other value.
 constexpr int suit_index(Suit s) {

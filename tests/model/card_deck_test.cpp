@@ -145,4 +145,43 @@ TEST_F(CardDeckTest, PositionsOutsideTheDeckAnswerBlankAndLog) {
     }
 }
 
+// A deck with its own seed sequence deals what the process-wide clock and srand deal with the same
+// seeds, deal after deal, and leaves the process's generator where it was.
+TEST_F(CardDeckTest, AnOwnSeedSequenceDealsAsTheClockAndSrandWould) {
+    for (const std::int64_t first : {std::int64_t{1}, std::int64_t{1700000000}, std::int64_t{4294967294}}) {
+        CardDeck own;
+        own.seedFrom(first);
+        CardDeck shared;
+        for (int deal = 0; deal < 4; ++deal) {
+            useClock(static_cast<std::time_t>(first + deal));
+            shared.shuffle();
+            std::srand(99);
+            own.shuffle();
+            const int drawn = std::rand();
+            std::srand(99);
+            EXPECT_EQ(drawn, std::rand()) << "the process's generator was touched";
+            EXPECT_EQ(own.seed(), static_cast<unsigned>(first + deal))
+                << "first " << first << " deal " << deal;
+            EXPECT_EQ(own.seed(), shared.seed());
+            EXPECT_TRUE(sameOrder(own, shared)) << "first " << first << " deal " << deal;
+        }
+    }
+}
+
+TEST_F(CardDeckTest, AnOwnSeedSequenceLeavesTheProcessWideLastSeedAlone) {
+    useClock(1700000010);
+    CardDeck shared;
+    shared.shuffle();
+    CardDeck own;
+    own.seedFrom(5);
+    own.shuffle();
+    EXPECT_EQ(CardDeck::lastSeed(), 1700000010U);
+    EXPECT_EQ(own.seed(), 5U);
+    CardDeck copy = own;
+    copy.shuffle();
+    own.shuffle();
+    EXPECT_EQ(copy.seed(), 6U) << "a copy carries on the sequence";
+    EXPECT_TRUE(sameOrder(copy, own));
+}
+
 }  // namespace

@@ -8,8 +8,9 @@ namespace sim {
 
 HeadlessTable::HeadlessTable(const GameSetup& setup, UserPolicy& policy, SeatThinker* strong)
     : setup_(setup), policy_(policy), services_(setup.training), controller_(GameController::create()) {
-    // A seed fixes the whole game: deal d is shuffled with srand(seed + d).
-    CardDeck::setClock([this] { return static_cast<std::time_t>(setup_.seed + dealIndex_); });
+    // A seed fixes the whole game: deal d is shuffled as by srand(seed + d), on the deck's own
+    // generator, so tables on different threads do not share one.
+    controller_->getDeck()->seedFrom(setup.seed);
     controller_->setScreen(this);
     controller_->setServices(&services_);
     controller_->setPlayMode(setup.partner, setup.complex);
@@ -21,7 +22,6 @@ HeadlessTable::HeadlessTable(const GameSetup& setup, UserPolicy& policy, SeatThi
 }
 
 HeadlessTable::~HeadlessTable() {
-    CardDeck::setClock({});
     controller_->setScreen(nullptr);
 }
 
@@ -69,7 +69,7 @@ void HeadlessTable::onSetHand(int seat, Hand* hand) {
     if (++handsReported_ == 4) {
         handsReported_ = 0;
         trickLeader_ = -1;
-        const std::int64_t srandValue = controller_->getDeck()->lastSeed();
+        const std::int64_t srandValue = controller_->getDeck()->seed();
         notify([&](GameObserver& o) { o.onDeal(dealIndex_, srandValue, hands_); });
         ++dealIndex_;
     }

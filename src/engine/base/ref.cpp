@@ -18,7 +18,7 @@ Ref* Ref::autorelease() {
 }
 
 std::vector<Ref*>& AutoreleasePool::objects() {
-    static std::vector<Ref*> pool;
+    thread_local std::vector<Ref*> pool;
     return pool;
 }
 

@@ -35,7 +35,8 @@ class Ref {
     std::uint32_t refCount_ = 1;
 };
 
-// Objects waiting for one release at the end of the frame.
+// Objects waiting for one release at the end of the frame. Each thread has its own pool (the
+// simulator plays games on several threads); the engine's objects all live on its main thread.
 class AutoreleasePool {
   public:
     static void add(Ref* object);
