@@ -24,8 +24,9 @@ TEST(SimOptionsTest, DefaultsAreOneClassicSoloGameLikeAComputerSeat) {
 }
 
 TEST(SimOptionsTest, EveryOptionIsRead) {
-    const auto line = parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user",
-                             "random", "--log", "-", "--stats", "--quiet", "--sheet", "--verbose"});
+    const auto line =
+        parse({"--games", "12", "--seed", "7", "--variant", "complex", "--partner", "--user", "random",
+               "--log", "-", "--stats", "--quiet", "--sheet", "--verbose", "--no-check"});
     ASSERT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
     EXPECT_EQ(line.options.games, 12);
     EXPECT_EQ(line.options.seed.value_or(-1), 7);
@@ -37,6 +38,8 @@ TEST(SimOptionsTest, EveryOptionIsRead) {
     EXPECT_TRUE(line.options.quiet);
     EXPECT_TRUE(line.options.sheet);
     EXPECT_TRUE(line.options.verbose);
+    EXPECT_TRUE(line.options.noCheck);
+    EXPECT_FALSE(parse({}).options.noCheck) << "the rules are checked by default";
     // The other GNU form.
     const auto joined = parse({"--games=3", "--seed=9", "--variant=complex", "--user=ai", "--log=x.jsonl"});
     ASSERT_EQ(joined.result.outcome, cli::Outcome::Run) << joined.result.text;
@@ -145,7 +148,7 @@ TEST(SimOptionsTest, HelpListsEveryOption) {
     }
     for (const char* option :
          {"--games N", "--seed S", "--variant V", "--partner", "--training BIDTYPE", "--user P", "--log FILE",
-          "--seats L0,L1,L2,L3", "--stats", "--sheet", "--quiet", "--verbose", "-h, --help"})
+          "--seats L0,L1,L2,L3", "--stats", "--sheet", "--quiet", "--verbose", "--no-check", "-h, --help"})
         EXPECT_NE(sim::simUsage().find(option), std::string::npos) << option;
 }
 

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         sim::GameOutcome outcome;
         {
             sim::HeadlessTable table(setup, *policy, &strong);
-            table.addObserver(&checker);
+            if (!options.noCheck) table.addObserver(&checker);
             table.addObserver(&stats);
             if (log) table.addObserver(log.get());
             if (options.sheet) table.addObserver(&sheet);

@@ -23,6 +23,11 @@ int suitIndexOf(Suit suit) {
     }
 }
 
+// Bit v for a value 2..14, else no bit.
+unsigned valueBit(int v) {
+    return v >= 2 && v <= 14 ? 1U << v : 0U;
+}
+
 std::string describe(Card card) {
     const auto text = cardText(card);
     return std::string(text.data(), text.size());
@@ -64,9 +69,15 @@ void RulesChecker::onGame(const GameSetup& setup) {
 }
 
 void RulesChecker::onDeal(int /*deal*/, std::int64_t /*srandValue*/, const Hands& hands) {
-    hands_ = hands;
+    for (int s = 0; s < 4; ++s) {
+        for (std::uint16_t& values : held_[s]) values = 0;
+        for (const Card& card : hands[static_cast<std::size_t>(s)]) {
+            const int index = suitIndexOf(card.suit);
+            if (index >= 0) held_[s][index] |= static_cast<std::uint16_t>(valueBit(card.value));
+        }
+    }
     bid_ = 0;
-    trick_.clear();
+    trickSize_ = 0;
     expectedNext_ = -1;
     tricksClosed_ = 0;
     kingTaken_ = false;
@@ -111,14 +122,17 @@ void RulesChecker::onBid(int seat, BidType bid) {
 }
 
 bool RulesChecker::holds(int seat, Card card) const {
-    const auto& hand = hands_[static_cast<std::size_t>(seat)];
-    return std::any_of(hand.begin(), hand.end(),
-                       [&](const Card& c) { return c.suit == card.suit && c.value == card.value; });
+    const int index = suitIndexOf(card.suit);
+    return index >= 0 && (held_[seat][index] & valueBit(card.value)) != 0;
 }
 
 bool RulesChecker::holdsSuit(int seat, Suit suit) const {
-    const auto& hand = hands_[static_cast<std::size_t>(seat)];
-    return std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.suit == suit; });
+    const int index = suitIndexOf(suit);
+    return index >= 0 && held_[seat][index] != 0;
+}
+
+bool RulesChecker::holdsAny(int seat) const {
+    return (held_[seat][0] | held_[seat][1] | held_[seat][2] | held_[seat][3]) != 0;
 }
 
 bool RulesChecker::canLay(Card card) const {
@@ -129,18 +143,19 @@ bool RulesChecker::canLay(Card card) const {
     return card.value == low_[index] - 1 || card.value == high_[index] + 1;
 }
 
+// A Jack always; in an open suit the cards next to its lowest and highest.
 bool RulesChecker::canLayAny(int seat) const {
-    const auto& hand = hands_[static_cast<std::size_t>(seat)];
-    return std::any_of(hand.begin(), hand.end(), [&](const Card& c) { return c.suit != 32 && canLay(c); });
+    for (int index = 0; index < 4; ++index) {
+        unsigned layable = valueBit(11);
+        if (low_[index] != 0) layable |= valueBit(low_[index] - 1) | valueBit(high_[index] + 1);
+        if ((held_[seat][index] & layable) != 0) return true;
+    }
+    return false;
 }
 
 void RulesChecker::take(int seat, Card card) {
-    for (Card& c : hands_[static_cast<std::size_t>(seat)]) {
-        if (c.suit == card.suit && c.value == card.value) {
-            c = Card{32, 0};
-            return;
-        }
-    }
+    const int index = suitIndexOf(card.suit);
+    if (index >= 0) held_[seat][index] &= static_cast<std::uint16_t>(~valueBit(card.value));
 }
 
 void RulesChecker::onDouble(int seat, int mask) {
@@ -198,13 +213,14 @@ void RulesChecker::onPlay(int seat, Card card) {
     } else {
         if (expectedNext_ != -1 && seat != expectedNext_)
             fail("seat " + std::to_string(seat) + " played out of turn");
-        if (!trick_.empty()) {
-            const Suit led = trick_.front().suit;
+        if (trickSize_ > 0) {
+            const Suit led = trick_[0].suit;
             if (card.suit != led && holdsSuit(seat, led))
                 fail("seat " + std::to_string(seat) + " played " + describe(card) +
                      " while holding the led suit");
         }
-        trick_.push_back(card);
+        if (trickSize_ < static_cast<int>(trick_.size())) trick_[static_cast<std::size_t>(trickSize_)] = card;
+        ++trickSize_;
         expectedNext_ = (seat + 1) % 4;
     }
     take(seat, card);
@@ -219,8 +235,8 @@ void RulesChecker::onPass(int seat) {
 }
 
 void RulesChecker::onTrick(int leader, int winner) {
-    if (trick_.size() != 4) {
-        fail("a trick closed with " + std::to_string(trick_.size()) + " cards");
+    if (trickSize_ != 4) {
+        fail("a trick closed with " + std::to_string(trickSize_) + " cards");
     } else {
         if (leader != trickStart_) fail("the trick was not led by the expected seat");
         std::size_t best = 0;
@@ -232,14 +248,15 @@ void RulesChecker::onTrick(int leader, int winner) {
             fail("the trick went to seat " + std::to_string(winner) + " instead of " +
                  std::to_string(expected));
     }
-    for (const Card& card : trick_) {
+    for (int p = 0; p < std::min(trickSize_, 4); ++p) {
+        const Card& card = trick_[static_cast<std::size_t>(p)];
         if (card.suit == 2 && card.value == 13) kingTaken_ = true;
         if (card.value == 12) ++queensTaken_;
         if (card.suit == 8) ++diamondsTaken_;
     }
     ++tricksClosed_;
     over_ = contractOver();
-    trick_.clear();
+    trickSize_ = 0;
     trickStart_ = winner;
     expectedNext_ = winner;
 }
@@ -261,8 +278,7 @@ void RulesChecker::onRound(int /*deal*/, BidType bid, const SeatScores& scores, 
     if (bid != 16 && !over_) fail("the deal ended before its contract was over");
     if (bid == 16) {
         for (int s = 0; s < 4; ++s) {
-            if (holdsSuit(s, 2) || holdsSuit(s, 4) || holdsSuit(s, 8) || holdsSuit(s, 16))
-                fail("the Trix deal ended with cards in seat " + std::to_string(s) + "'s hand");
+            if (holdsAny(s)) fail("the Trix deal ended with cards in seat " + std::to_string(s) + "'s hand");
         }
     }
     for (int s = 0; s < 4; ++s) {

@@ -6,8 +6,11 @@
 // each trick contract ends exactly when its last penalty card has been taken, doubling marks
 // name only cards their seat holds (in Trix only shown with partners, and not when one team holds
 // all four 2s), and every shown score change adds up to the deal's line.
-// Violations are collected as readable lines.
+// Violations are collected as readable lines. Every event costs a few bit operations: the seats'
+// cards are kept as one bit set of values per suit.
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -36,6 +39,7 @@ class RulesChecker final : public GameObserver {
     void fail(std::string what);
     [[nodiscard]] bool holds(int seat, Card card) const;
     [[nodiscard]] bool holdsSuit(int seat, Suit suit) const;
+    [[nodiscard]] bool holdsAny(int seat) const;
     [[nodiscard]] bool canLay(Card card) const;
     [[nodiscard]] bool canLayAny(int seat) const;
     void take(int seat, Card card);
@@ -43,10 +47,12 @@ class RulesChecker final : public GameObserver {
     [[nodiscard]] bool contractOver() const;
 
     GameSetup setup_;
-    Hands hands_{};
+    // By seat and suit index: bit v for each value v the seat still holds.
+    std::uint16_t held_[4][4] = {};
     BidType bid_ = 0;
     int owner_ = -1;
-    std::vector<Card> trick_;
+    std::array<Card, 4> trick_{};
+    int trickSize_ = 0;
     int trickStart_ = -1;
     int expectedNext_ = -1;
     // Trix layout: lowest and highest value laid per suit index, 0 when the suit is not open.

@@ -80,6 +80,8 @@ cli::OptionParser simParser(SimOptions& options, std::string& variant, std::stri
         .flag("sheet", "print each game's score sheet", options.sheet)
         .flag("quiet", "print nothing per game", options.quiet)
         .flag("verbose", "write the game's diagnostic log lines to standard error", options.verbose)
+        .flag("no-check", "do not check every event against the rules (faster; checked by default)",
+              options.noCheck)
         .flag("check",
               "replay each game of the records in the files FILE... through the game and check every event; "
               "exit 1 at the first divergence",

@@ -23,6 +23,7 @@ struct SimOptions {
     bool quiet = false;
     bool sheet = false;
     bool verbose = false;
+    bool noCheck = false;  // the events are not checked against the rules (throughput runs)
     // --check FILE...: check the records in these files instead of playing.
     std::vector<std::string> checkFiles;
 };
