@@ -148,8 +148,38 @@ TEST(SimOptionsTest, HelpListsEveryOption) {
     }
     for (const char* option :
          {"--games N", "--seed S", "--variant V", "--partner", "--training BIDTYPE", "--user P", "--log FILE",
-          "--seats L0,L1,L2,L3", "--stats", "--sheet", "--quiet", "--verbose", "--no-check", "-h, --help"})
+          "--seats L0,L1,L2,L3", "--stats", "--sheet", "--quiet", "--verbose", "--no-check", "--jobs N",
+          "--shard K/N", "--merge-stats", "-h, --help"})
         EXPECT_NE(sim::simUsage().find(option), std::string::npos) << option;
+}
+
+TEST(SimOptionsTest, JobsShardsAndMergingAreRead) {
+    const auto defaults = parse({});
+    EXPECT_EQ(defaults.options.jobs, 1);
+    EXPECT_EQ(defaults.options.shardIndex, 0);
+    EXPECT_EQ(defaults.options.shardCount, 1);
+    const auto line = parse({"--jobs", "0", "--shard", "2/5"});
+    ASSERT_EQ(line.result.outcome, cli::Outcome::Run) << line.result.text;
+    EXPECT_EQ(line.options.jobs, 0);
+    EXPECT_EQ(line.options.shardIndex, 2);
+    EXPECT_EQ(line.options.shardCount, 5);
+    const auto merge = parse({"--merge-stats", "a.json", "b.json"});
+    ASSERT_EQ(merge.result.outcome, cli::Outcome::Run) << merge.result.text;
+    EXPECT_EQ(merge.options.mergeFiles, (std::vector<std::string>{"a.json", "b.json"}));
+    EXPECT_TRUE(merge.options.checkFiles.empty());
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--jobs", "-1"},
+                                                {"--jobs", "many"},
+                                                {"--shard", "3/3"},
+                                                {"--shard", "1"},
+                                                {"--shard", "/2"},
+                                                {"--shard", "1/0"},
+                                                {"--shard", "1/2/3"},
+                                                {"--shard", "-1/2"},
+                                                {"--shard", "1/99999999999"},
+                                                {"--merge-stats"},
+                                                {"--merge-stats", "--check", "a.json"}}) {
+        EXPECT_EQ(parse(bad).result.outcome, cli::Outcome::UsageError) << bad.back();
+    }
 }
 
 }  // namespace

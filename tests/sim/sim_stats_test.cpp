@@ -75,6 +75,13 @@ TEST(SimStatsTest, TheSummaryKeepsItsLayoutAndFixedDecimals) {
               "    \"K\": {\"deals\": 1, \"seats\": [-25.00, -50.00, 0.00, -25.00]},\n"
               "    \"Q\": {\"deals\": 1, \"seats\": [0.00, -25.00, -50.00, 0.00]},\n"
               "    \"T\": {\"deals\": 2, \"seats\": [125.00, 125.00, 125.00, 125.00]}\n"
+              "  },\n"
+              "  \"sums\": {\n"
+              "    \"totals\": [225, 175, 200, 225],\n"
+              "    \"squares\": [50625, 40625, 65000, 50625],\n"
+              "    \"K\": [-25, -50, 0, -25],\n"
+              "    \"Q\": [0, -25, -50, 0],\n"
+              "    \"T\": [250, 250, 250, 250]\n"
               "  }\n"
               "}\n");
 }
@@ -83,11 +90,79 @@ TEST(SimStatsTest, AnEmptyRunIsStillValidJson) {
     const std::string text = printed(sim::SimStats(), 0.0, 0, 0);
     EXPECT_NE(text.find("\"games_per_second\": 0.0,\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"average_total\": [0.0, 0.0, 0.0, 0.0],\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\"average_score_per_contract\": {}\n}\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"average_score_per_contract\": {},\n"), std::string::npos) << text;
     rapidjson::Document document;
     ASSERT_FALSE(document.Parse(text.c_str()).HasParseError()) << text;
     EXPECT_EQ(document["games"].GetInt(), 0);
     EXPECT_TRUE(document["average_score_per_contract"].ObjectEmpty());
+}
+
+// The summaries of two halves of a run, added up, print what the whole run prints (the times are
+// the sum of the halves'), and a strong seat's level and decisions come through.
+TEST(SimStatsTest, SummariesOfShardsAddUpToTheSummaryOfTheWholeRun) {
+    sim::SimStats whole;
+    sim::SimStats halves[2];
+    sim::DecisionTimes halfTimes[2] = {{.decisions = 3, .totalSeconds = 0.003, .worstSeconds = 0.002},
+                                       {.decisions = 1, .totalSeconds = 0.001, .worstSeconds = 0.001}};
+    for (int game = 0; game < 9; ++game) {
+        const sim::SeatScores scores{game * 7 - 20, -game * 3, 11 - game, game % 4 * 13};
+        const BidType bid = 1 << (game % 6);
+        for (sim::SimStats* stats : {&whole, &halves[game % 2]}) {
+            stats->onRound(0, bid, scores, scores);
+            stats->onEnd(scores, game % 3 == 0);
+        }
+    }
+    sim::SimStats merged;
+    sim::RunFigures figures;
+    for (int half = 0; half < 2; ++half) {
+        halves[half].setSeatLevels(0b0110, &halfTimes[half]);
+        std::string error;
+        ASSERT_TRUE(merged.addSummary(printed(halves[half], 0.25 + half, half, 2 * half), figures, error))
+            << error;
+    }
+    EXPECT_DOUBLE_EQ(figures.seconds, 1.5);
+    EXPECT_EQ(figures.stalled, 1);
+    EXPECT_EQ(figures.violations, 2U);
+    EXPECT_EQ(figures.times.decisions, 4);
+    EXPECT_EQ(merged.seatLevels(), 0b0110);
+    sim::DecisionTimes wholeTimes{.decisions = 4, .totalSeconds = 0.004, .worstSeconds = 0.002};
+    whole.setSeatLevels(0b0110, &wholeTimes);
+    merged.setSeatLevels(merged.seatLevels(), &figures.times);
+    EXPECT_EQ(printed(merged, 1.5, 1, 2), printed(whole, 1.5, 1, 2));
+}
+
+TEST(SimStatsTest, ATextThatIsNotASummaryIsRefusedAndAddsNothing) {
+    sim::SimStats one;
+    one.onRound(0, 4, {-10, -20, -30, -70}, {-10, -20, -30, -70});
+    one.onEnd({-10, -20, -30, -70}, false);
+    const std::string good = printed(one, 1.0, 0, 0);
+    sim::SimStats strong;
+    strong.setSeatLevels(0b1000, nullptr);
+    const std::string otherLevels = printed(strong, 1.0, 0, 0);
+    auto without = [&](const std::string& from, const std::string& cut) {
+        std::string text = from;
+        text.erase(text.find(cut), cut.size());
+        return text;
+    };
+    const std::string cases[] = {
+        "",
+        "[1, 2]",
+        "{\"games\": 1}",
+        without(good, ",\n    \"D\": [-10, -20, -30, -70]"),  // a contract without its sums
+        without(good, "\"squares\": [100, 400, 900, 4900],\n    "),
+        otherLevels,  // after a summary of other levels
+    };
+    for (const std::string& text : cases) {
+        sim::SimStats stats;
+        sim::RunFigures figures;
+        std::string error;
+        ASSERT_TRUE(stats.addSummary(good, figures, error)) << error;
+        const std::string before = printed(stats, 1.0, 0, 0);
+        EXPECT_FALSE(stats.addSummary(text, figures, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(printed(stats, 1.0, 0, 0), before) << text;
+        EXPECT_DOUBLE_EQ(figures.seconds, 1.0) << text;
+    }
 }
 
 }  // namespace

@@ -30,6 +30,21 @@ bool parseSeats(const std::string& text, int& strongSeats) {
     return true;
 }
 
+// "K/N" with 0 <= K < N.
+bool parseShard(const std::string& text, int& index, int& count) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size() || slash > 9 ||
+        text.size() - slash - 1 > 9 || text.find_first_not_of("0123456789/") != std::string::npos ||
+        text.find('/', slash + 1) != std::string::npos)
+        return false;
+    const int k = std::stoi(text.substr(0, slash));
+    const int n = std::stoi(text.substr(slash + 1));
+    if (n < 1 || k >= n) return false;
+    index = k;
+    count = n;
+    return true;
+}
+
 bool isTrainingContract(int bid) {
     return bid == 0 || bid == 1 || bid == 2 || bid == 4 || bid == 8 || bid == 16 || bid == 32;
 }
@@ -37,9 +52,10 @@ bool isTrainingContract(int bid) {
 // Declares every option into `options`; `variant`, `userPolicy` and `checking` are read apart and turned
 // into the options once the whole line is read.
 cli::OptionParser simParser(SimOptions& options, std::string& variant, std::string& userPolicy,
-                            bool& checking) {
+                            bool& checking, bool& merging) {
     cli::OptionParser parser({.name = "trix-sim",
-                              .synopsis = "[OPTION]...  or  trix-sim --check FILE...",
+                              .synopsis = "[OPTION]...  or  trix-sim --check FILE...  or  trix-sim "
+                                          "--merge-stats FILE...",
                               .summary = "Plays whole games of Trix headless, seat 0 driven by a policy.",
                               .helpShortName = 'h'});
     parser
@@ -82,6 +98,21 @@ cli::OptionParser simParser(SimOptions& options, std::string& variant, std::stri
         .flag("verbose", "write the game's diagnostic log lines to standard error", options.verbose)
         .flag("no-check", "do not check every event against the rules (faster; checked by default)",
               options.noCheck)
+        .number("jobs", "N",
+                "play the games on N threads, 0 for one per core (default 1); the output is the same", 0,
+                1024, options.jobs)
+        .value("shard", "K/N",
+               "play only the games g with g mod N = K (of --games), for runs spread over machines",
+               [&options](const std::string& text) {
+                   return parseShard(text, options.shardIndex, options.shardCount)
+                              ? std::string()
+                              : std::string("K/N with N at least 1 and K from 0 to N-1");
+               })
+        .flag(
+            "merge-stats",
+            "add up the --stats summaries in the files FILE... (of the shards of a run) into the summary of "
+            "the whole run",
+            merging)
         .flag("check",
               "replay each game of the records in the files FILE... through the game and check every event; "
               "exit 1 at the first divergence",
@@ -97,7 +128,8 @@ std::string simUsage() {
     std::string variant;
     std::string userPolicy;
     bool checking = false;
-    return simParser(options, variant, userPolicy, checking).helpText();
+    bool merging = false;
+    return simParser(options, variant, userPolicy, checking, merging).helpText();
 }
 
 SimCommandLine parseSimOptions(const std::vector<std::string>& args) {
@@ -106,13 +138,19 @@ SimCommandLine parseSimOptions(const std::vector<std::string>& args) {
     std::string variant;
     std::string userPolicy;
     bool checking = false;
-    const cli::OptionParser parser = simParser(options, variant, userPolicy, checking);
+    bool merging = false;
+    const cli::OptionParser parser = simParser(options, variant, userPolicy, checking, merging);
     line.result = parser.parse(args);
     if (line.result.outcome != cli::Outcome::Run) return line;
+    if (checking && merging)
+        return {options, parser.usageError("--check and --merge-stats do not go together")};
     if (checking && options.checkFiles.empty())
         return {options, parser.usageError("--check needs at least one file")};
-    if (!checking && !options.checkFiles.empty())
+    if (merging && options.checkFiles.empty())
+        return {options, parser.usageError("--merge-stats needs at least one file")};
+    if (!checking && !merging && !options.checkFiles.empty())
         return {options, parser.usageError("extra operand '" + options.checkFiles.front() + "'")};
+    if (merging) options.mergeFiles.swap(options.checkFiles);
 
     options.randomUser = userPolicy == "random";
     if (options.randomUser && (options.strongSeats & 1) != 0)

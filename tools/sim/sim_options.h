@@ -24,8 +24,13 @@ struct SimOptions {
     bool sheet = false;
     bool verbose = false;
     bool noCheck = false;  // the events are not checked against the rules (throughput runs)
+    int jobs = 1;          // threads playing the games; 0: one per core
+    int shardIndex = 0;    // --shard K/N: only the games g with g mod N = K
+    int shardCount = 1;
     // --check FILE...: check the records in these files instead of playing.
     std::vector<std::string> checkFiles;
+    // --merge-stats FILE...: add up these summaries instead of playing.
+    std::vector<std::string> mergeFiles;
 };
 
 struct SimCommandLine {

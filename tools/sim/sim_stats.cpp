@@ -1,10 +1,12 @@
 #include "sim/sim_stats.h"
 
+#include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "sim/one_line_json_writer.h"
 
@@ -151,9 +153,151 @@ void SimStats::print(std::FILE* out, double seconds, int stalled, std::size_t vi
         });
     }
     json.EndObject();
+
+    json.Key("sums");
+    json.StartObject();
+    json.Key("totals");
+    json.StartArray();
+    for (const long long total : totals_) json.Int64(total);
+    json.EndArray();
+    json.Key("squares");
+    json.StartArray();
+    for (const double square : squares_) fixed(json, square, 0);
+    json.EndArray();
+    for (int i = 0; i < kContracts; ++i) {
+        if (contractDeals_[static_cast<std::size_t>(i)] == 0) continue;
+        json.Key(kContractNames[i]);
+        json.StartArray();
+        for (const long long sum : contractScores_[static_cast<std::size_t>(i)]) json.Int64(sum);
+        json.EndArray();
+    }
+    json.EndObject();
     json.EndObject();
     std::fwrite(buffer.GetString(), 1, buffer.GetSize(), out);
     std::fputc('\n', out);
+}
+
+void RunFigures::add(const RunFigures& other) {
+    seconds += other.seconds;
+    stalled += other.stalled;
+    violations += other.violations;
+    times.add(other.times);
+}
+
+void SimStats::add(const SimStats& other) {
+    games_ += other.games_;
+    deals_ += other.deals_;
+    wins_ += other.wins_;
+    for (std::size_t s = 0; s < 4; ++s) {
+        totals_[s] += other.totals_[s];
+        squares_[s] += other.squares_[s];
+    }
+    for (std::size_t i = 0; i < kContracts; ++i) {
+        for (std::size_t s = 0; s < 4; ++s) contractScores_[i][s] += other.contractScores_[i][s];
+        contractDeals_[i] += other.contractDeals_[i];
+    }
+}
+
+namespace {
+
+// Four numbers of one kind at `value`, into out; false when they are not there.
+template <class T>
+bool readFour(const rapidjson::Value& value, std::array<T, 4>& out) {
+    if (!value.IsArray() || value.Size() != 4) return false;
+    for (rapidjson::SizeType s = 0; s < 4; ++s) {
+        if constexpr (std::is_same_v<T, double>) {
+            if (!value[s].IsNumber()) return false;
+            out[s] = value[s].GetDouble();
+        } else {
+            if (!value[s].IsInt64()) return false;
+            out[s] = static_cast<T>(value[s].GetInt64());
+        }
+    }
+    return true;
+}
+
+const rapidjson::Value* member(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+}  // namespace
+
+bool SimStats::addSummary(const std::string& json, RunFigures& figures, std::string& error) {
+    rapidjson::Document doc;
+    doc.Parse(json.data(), json.size());
+    if (doc.HasParseError() || !doc.IsObject()) {
+        error = "not a JSON object";
+        return false;
+    }
+    SimStats read;
+    RunFigures run;
+    const auto* games = member(doc, "games");
+    const auto* deals = member(doc, "deals");
+    const auto* seconds = member(doc, "seconds");
+    const auto* wins = member(doc, "user_wins");
+    const auto* stalled = member(doc, "stalled_games");
+    const auto* violations = member(doc, "rule_violations");
+    const auto* seats = member(doc, "seats");
+    const auto* contracts = member(doc, "average_score_per_contract");
+    const auto* sums = member(doc, "sums");
+    if (!games || !games->IsInt() || !deals || !deals->IsInt64() || !seconds || !seconds->IsNumber() ||
+        !wins || !wins->IsInt() || !stalled || !stalled->IsInt() || !violations || !violations->IsUint64() ||
+        !seats || !seats->IsArray() || seats->Size() != 4 || !contracts || !contracts->IsObject() || !sums ||
+        !member(*sums, "totals") || !readFour(*member(*sums, "totals"), read.totals_) ||
+        !member(*sums, "squares") || !readFour(*member(*sums, "squares"), read.squares_)) {
+        error = "not a summary of trix-sim --stats with its sums";
+        return false;
+    }
+    read.games_ = games->GetInt();
+    read.deals_ = static_cast<long>(deals->GetInt64());
+    read.wins_ = wins->GetInt();
+    run.seconds = seconds->GetDouble();
+    run.stalled = stalled->GetInt();
+    run.violations = static_cast<std::size_t>(violations->GetUint64());
+    int levels = 0;
+    for (rapidjson::SizeType s = 0; s < 4; ++s) {
+        const auto* level = member((*seats)[s], "level");
+        if (!level || !level->IsString()) {
+            error = "a seat without its level";
+            return false;
+        }
+        if (std::string(level->GetString()) == "strong") levels |= 1 << s;
+    }
+    for (int i = 0; i < kContracts; ++i) {
+        const auto* average = member(*contracts, kContractNames[i]);
+        const auto* sum = member(*sums, kContractNames[i]);
+        if (!average && !sum) continue;
+        const auto* count = average ? member(*average, "deals") : nullptr;
+        if (!sum || !count || !count->IsInt64() ||
+            !readFour(*sum, read.contractScores_[static_cast<std::size_t>(i)])) {
+            error = std::string("contract ") + kContractNames[i] + " without its deals and sums";
+            return false;
+        }
+        read.contractDeals_[static_cast<std::size_t>(i)] = static_cast<long>(count->GetInt64());
+    }
+    if (const auto* decisions = member(doc, "strong_decisions")) {
+        const auto* count = member(*decisions, "count");
+        const auto* mean = member(*decisions, "mean_ms");
+        const auto* worst = member(*decisions, "worst_ms");
+        if (!count || !count->IsInt64() || !mean || !mean->IsNumber() || !worst || !worst->IsNumber()) {
+            error = "strong_decisions without its count and times";
+            return false;
+        }
+        run.times.decisions = static_cast<long>(count->GetInt64());
+        run.times.totalSeconds = mean->GetDouble() * static_cast<double>(run.times.decisions) / 1000.0;
+        run.times.worstSeconds = worst->GetDouble() / 1000.0;
+    }
+    if (levelsRead_ && levels != strongSeats_) {
+        error = "its seats play at other levels than the summaries before it";
+        return false;
+    }
+    strongSeats_ = levels;
+    levelsRead_ = true;
+    add(read);
+    figures.add(run);
+    return true;
 }
 
 }  // namespace sim
