@@ -70,8 +70,9 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
     }
 
     // What starting the program does: the local Java side first, then the app, which opens its own
-    // window as the program does (a small one keeps software drawing cheap; frames of 0.1 s keep a
-    // whole game to a few thousand frames).
+    // window as the program does. A small one keeps software drawing cheap, and frames of half a
+    // second (the table's tick), one in ten of them drawn, keep a whole game to a few hundred
+    // drawings; the game's timers and flights depend only on elapsed time.
     void launch(std::time_t seed) {
         director().shutdown();
         CommandLine::installSeededClock(seed);
@@ -87,7 +88,9 @@ class AppEndToEndTest : public ShellTest, public ::testing::WithParamInterface<i
         ASSERT_TRUE(app_->applicationDidFinishLaunching());
         engine::Sound::setPlayer(&sound_);
         director().addFrameHook([this] { javaSide_->update(); });
-        director().setFixedTimeStep(0.1);
+        director().setFixedTimeStep(0.5);
+        director().setLongestFrame(0.5);
+        director().setDrawEvery(10);
     }
     // What quitting the program does: everything goes but the files, and the library's state is
     // what a new process starts with.

@@ -62,6 +62,8 @@ void ShellTest::SetUp() {
 
 void ShellTest::TearDown() {
     director().shutdown();
+    director().setLongestFrame(0.1);
+    director().setDrawEvery(1);
     engine::AutoreleasePool::drain();
     engine::JavaBridge::setJavaSide(nullptr);
     engine::Sound::setPlayer(nullptr);

@@ -593,6 +593,10 @@ TEST_F(GameSceneTest, TheRecordButtonSwapsItsPicturesAndHandler) {
 // contract and doubling dialogs' buttons and the score sheet's close button, up to the
 // end-of-game popup, whose close button goes back to the main menu.
 TEST_F(GameSceneTest, AWholeTrainingGameIsPlayedByTapsAlone) {
+    // Frames of half a second, the table's tick, of which one in ten is drawn: the game's timers and
+    // flights depend only on elapsed time, and the screenshots below draw their own frames.
+    engine::Director::instance().setLongestFrame(0.5);
+    engine::Director::instance().setDrawEvery(10);
     GameScene* screen = showTable(0);
     ASSERT_NE(screen, nullptr);
     const engine::Size card = pictureSize("cards/normal/h2.png");

@@ -58,6 +58,8 @@ void TableTest::TearDown() {
     // An empty scene replaces whatever the test showed, so its nodes are freed before the next test.
     director.replaceScene(engine::Scene::create());
     director.stepFrames(2);
+    director.setLongestFrame(0.1);
+    director.setDrawEvery(1);
     engine::AutoreleasePool::drain();
     engine::Sound::setPlayer(nullptr);
     CardDeck::setClock({});

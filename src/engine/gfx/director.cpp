@@ -23,9 +23,6 @@
 
 namespace engine {
 namespace {
-// A stalled frame (a debugger, a slow disk) must not make every timer fire a burst of calls.
-constexpr double kLongestFrame = 0.1;
-
 KeyCode keyFromSdl(SDL_Keycode key) {
     switch (key) {
         case SDLK_ESCAPE:
@@ -390,7 +387,8 @@ void Director::stepFrame() {
 }
 
 void Director::stepFrame(double dt) {
-    dt = std::clamp(dt, 0.0, kLongestFrame);
+    // A stalled frame (a debugger, a slow disk) must not make every timer fire a burst of calls.
+    dt = std::clamp(dt, 0.0, longestFrame_);
     applyPendingScene();
     HttpClient::poll();
     Images::poll();
@@ -413,7 +411,7 @@ void Director::stepFrames(int count) {
 
 void Director::drawFrame() {
     lastFrameDrawn_ = false;
-    if (!renderer_ || !running_) return;
+    if (!renderer_ || !running_ || frames_ % static_cast<std::uint64_t>(drawEvery_) != 0) return;
     if (!forceDraw_ && Node::drawRevision() == drawnRevision_) {
         return;  // the previous frame is still on screen
     }

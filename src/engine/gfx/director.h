@@ -139,6 +139,12 @@ class Director {
     // a scripted run of whole games in less time.
     void setTimeScale(double scale) { timeScale_ = scale > 0 ? scale : 1.0; }
     [[nodiscard]] double getFixedTimeStep() const { return fixedStep_; }
+    // The longest step one frame takes (0.1 s by default: a stalled frame must not make every timer
+    // fire a burst); tests that pass long stretches of game time in coarse frames raise it.
+    void setLongestFrame(double seconds) { longestFrame_ = seconds; }
+    // Draws one frame in `frames` (1 by default: every frame that changed); tests that step through
+    // thousands of frames nobody looks at draw fewer. saveFrameAsPng and captureFrame always draw.
+    void setDrawEvery(int frames) { drawEvery_ = frames > 1 ? frames : 1; }
     // One frame with the given step (the fixed step by default), drawn when a window exists.
     void stepFrame();
     void stepFrame(double dt);
@@ -202,6 +208,8 @@ class Director {
     double interval_ = 1.0 / 60.0;
     double fixedStep_ = 1.0 / 60.0;
     double timeScale_ = 1.0;
+    double longestFrame_ = 0.1;
+    int drawEvery_ = 1;
     bool animating_ = true;
     bool quit_ = false;
     bool mouseDown_ = false;
