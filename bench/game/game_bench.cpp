@@ -1,6 +1,6 @@
-// Whole headless games per second with diagnostics off, and the cost of one computer card choice
-// per contract. Memory: the peak resident size is reported after the games, so a run with more
-// iterations shows whether it grows.
+// Whole headless games per second with diagnostics off, one deal of each contract, and the cost of
+// one computer card choice per contract (the card model's own costs are in model_bench.cpp). Memory: the peak
+// resident size is reported after the games, so a run with more iterations shows whether it grows.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -63,35 +63,30 @@ void BM_ComplexGame(benchmark::State& state) {
 BENCHMARK(BM_ClassicGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComplexGame)->Unit(benchmark::kMicrosecond);
 
-// The bare loop the games are measured against: the same shuffle and deal, every card played in
-// hand order, no strategy and no controller.
-void BM_BareDealAndPlay(benchmark::State& state) {
-    std::int64_t seed = 1;
-    CardDeck::setClock([&seed] { return static_cast<std::time_t>(seed); });
+// One deal of each contract: a training game of the contract is four deals, one per kingdom owner.
+void playDeals(benchmark::State& state, BidType contract) {
     engine::setLogLevel(engine::LogLevel::Off);
-    CardDeck deck;
-    std::array<Hand, 4> hands;
-    MainTable table;
+    sim::AiPolicy policy;
+    std::int64_t seed = 1;
+    long deals = 0;
     for (auto _ : state) {
-        ++seed;
-        deck.shuffle();
-        for (int s = 0; s < 4; ++s) {
-            hands[static_cast<std::size_t>(s)].setHand(&deck, s);
-            hands[static_cast<std::size_t>(s)].organizeHand();
-        }
-        table = MainTable();
-        for (int slot = 0; slot < 13; ++slot) {
-            for (auto& hand : hands) {
-                table.addCardPlayed(hand.cardSuit(slot), hand.cardValue(slot));
-                hand.removeCard(hand.cardSuit(slot), hand.cardValue(slot));
-            }
-            benchmark::DoNotOptimize(table.evaluateTrickWin(0));
-            table.nextTrick();
-        }
+        sim::GameSetup setup;
+        setup.seed = seed++;
+        setup.training = contract;
+        setup.complex = contract == kBidComplex;
+        sim::HeadlessTable table(setup, policy);
+        deals += table.play().deals;
+        engine::AutoreleasePool::drain();
     }
-    CardDeck::setClock({});
+    state.counters["us_per_deal"] = benchmark::Counter(
+        static_cast<double>(deals) / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BareDealAndPlay)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, King, kBidKing)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, Queens, kBidQueens)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, Diamonds, kBidDiamonds)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, Lotosh, kBidLotosh)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, Trix, kBidTrix)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(playDeals, Complex, kBidComplex)->Unit(benchmark::kMicrosecond);
 
 // One card choice of seat 1, leading and following, on a fixed deal.
 template <class LevelType, class TableType>

@@ -13,7 +13,14 @@ void GlibcRand::seed(unsigned value) {
         word = static_cast<std::int32_t>(next);
         state_[i] = static_cast<std::uint32_t>(word);
     }
+    // The 310 draws that warm it up, ten rounds of the ring written out: each round leaves the two
+    // positions where they started.
+    static_assert(kWarmUpDraws % kDegree == 0);
+    for (int round = 0; round < kWarmUpDraws / kDegree; ++round) {
+        for (int rear = 0; rear + kSeparation < kDegree; ++rear) state_[rear + kSeparation] += state_[rear];
+        for (int rear = kDegree - kSeparation; rear < kDegree; ++rear)
+            state_[rear + kSeparation - kDegree] += state_[rear];
+    }
     front_ = kSeparation;
     rear_ = 0;
-    for (int i = 0; i < kWarmUpDraws; ++i) next();
 }

@@ -12,9 +12,6 @@ constexpr int kHighest = 14;
 constexpr int kSuits = 4;
 constexpr int kCards = 52;
 
-bool isSlot(int slot) {
-    return slot >= 0 && slot < Hand::kSlotCount;
-}
 bool isBlank(const Card& card) {
     return card.suit == kNoSuit;
 }
@@ -145,9 +142,17 @@ void Hand::organizeHand() {
 
 void Hand::applyRule(Suit led) {
     if (led == kNoSuit || !hasSuit(led)) return;
-    for (int k = 0; k < kSlotCount; ++k) {
-        if (!isBlank(cards_[k]) && cards_[k].suit != led) blankSlot(k);
+    // The slots without a branch per card (which suit a slot holds is a coin toss); the table of
+    // slots forgets the other suits' cards through their value sets.
+    for (Card& card : cards_) card = card.suit == led ? card : kBlankCard;
+    const int kept = suit_index(led);
+    for (int suit = 0; suit < kSuits; ++suit) {
+        if (suit == kept) continue;
+        for (unsigned values = values_[suit]; values != 0; values &= values - 1)
+            slotOfCard_[std::countr_zero(values) - kLowest + 13 * suit] = kNoSlot;
+        values_[suit] = 0;
     }
+    blanks_ = static_cast<std::int8_t>(kSlotCount - countValues(values_[kept]));
 }
 
 int Hand::removeCard(Suit s, int v) {
@@ -160,42 +165,16 @@ int Hand::removeCard(Suit s, int v) {
     return slot;
 }
 
-Suit Hand::cardSuit(int slot) const {
-    return isSlot(slot) ? cards_[slot].suit : kNoSuit;
-}
-
-int Hand::cardValue(int slot) const {
-    return isSlot(slot) ? cards_[slot].value : 0;
-}
-
 int Hand::cardIndex(int slot) const {
     return isSlot(slot) ? get_card_index(cards_[slot]) : -1;
 }
 
-int Hand::findCard(Suit s, int v) const {
-    if (is_playing_card(Card{s, v})) return slotOfCard_[indexOfCard(Card{s, v})];
+int Hand::findBlank(Suit s, int v) const {
     if (s != kNoSuit || v != 0 || blanks_ == 0) return -1;
     for (int k = 0; k < kSlotCount; ++k) {
         if (isBlank(cards_[k])) return k;
     }
     return -1;
-}
-
-int Hand::getCardIndex(Card card) const {
-    return findCard(card.suit, card.value);
-}
-
-unsigned Hand::valuesHeld(Suit s) const {
-    const int suit = suit_index(s);
-    return suit < kSuits ? values_[suit] : 0U;
-}
-
-bool Hand::hasSuit(Suit s) const {
-    return s == kNoSuit ? blanks_ > 0 : valuesHeld(s) != 0;
-}
-
-int Hand::countSuit(Suit s) const {
-    return s == kNoSuit ? blanks_ : std::popcount(valuesHeld(s));
 }
 
 int Hand::highestCard(Suit s) const {
@@ -237,22 +216,21 @@ bool Hand::hasConsecutiveCard(Suit s, int v) const {
     return (valuesHeld(s) & (valueBit(v - 1) | valueBit(v + 1))) != 0;
 }
 
-int Hand::countValues(unsigned values) const {
-    int n = 0;
-    for (const std::uint16_t held : values_) n += std::popcount(held & values);
-    return n;
+int Hand::countHeld(unsigned values) const {
+    return countValues(values_[0] & values) + countValues(values_[1] & values) +
+           countValues(values_[2] & values) + countValues(values_[3] & values);
 }
 
 int Hand::countLow(int v) const {
-    return countValues(valuesBelow(v + 1));
+    return countHeld(valuesBelow(v + 1));
 }
 
 int Hand::countHigh(int v) const {
-    return countValues(valuesAbove(v - 1));
+    return countHeld(valuesAbove(v - 1));
 }
 
 int Hand::countEqual(int v) const {
-    return countValues(valueBit(v));
+    return countHeld(valueBit(v));
 }
 
 bool Hand::highestCardOfAll(Suit* s, int* v) const {

@@ -40,16 +40,24 @@ class Hand {
     // (a blank is not a card to remove).
     int removeCard(Suit s, int v);
 
-    [[nodiscard]] Suit cardSuit(int slot) const;      // kNoSuit for a blank or a slot outside 0..12
-    [[nodiscard]] int cardValue(int slot) const;      // 0 for a blank or a slot outside 0..12
-    [[nodiscard]] int cardIndex(int slot) const;      // -1 for a blank
-    [[nodiscard]] int findCard(Suit s, int v) const;  // first slot holding (s, v); -1 when none
-    [[nodiscard]] int getCardIndex(Card card) const;  // a slot, like findCard; -1 when none
+    [[nodiscard]] Suit cardSuit(int slot) const {  // kNoSuit for a blank or a slot outside 0..12
+        return isSlot(slot) ? cards_[slot].suit : kNoSuit;
+    }
+    [[nodiscard]] int cardValue(int slot) const {  // 0 for a blank or a slot outside 0..12
+        return isSlot(slot) ? cards_[slot].value : 0;
+    }
+    [[nodiscard]] int cardIndex(int slot) const;  // -1 for a blank
+    // The first slot holding (s, v); -1 when none.
+    [[nodiscard]] int findCard(Suit s, int v) const {
+        if (is_playing_card(Card{s, v})) return slotOfCard_[v - 2 + 13 * suit_index(s)];
+        return findBlank(s, v);
+    }
+    [[nodiscard]] int getCardIndex(Card card) const { return findCard(card.suit, card.value); }  // a slot
     // The 13 slots in order, blanks included.
     [[nodiscard]] std::span<const Card, kSlotCount> slots() const { return cards_; }
 
-    [[nodiscard]] bool hasSuit(Suit s) const;
-    [[nodiscard]] int countSuit(Suit s) const;
+    [[nodiscard]] bool hasSuit(Suit s) const { return s == kNoSuit ? blanks_ > 0 : valuesHeld(s) != 0; }
+    [[nodiscard]] int countSuit(Suit s) const { return s == kNoSuit ? blanks_ : countValues(valuesHeld(s)); }
     [[nodiscard]] int highestCard(Suit s) const;                   // 0 when s is not held
     [[nodiscard]] int lowestCard(Suit s) const;                    // 0 when s is not held
     [[nodiscard]] int highCard(Suit s, int v) const;               // lowest above v; 0 when none
@@ -60,7 +68,10 @@ class Hand {
     [[nodiscard]] int highestCardExcept(Suit s, int x) const;      // highest other than x; x when none
     [[nodiscard]] bool hasConsecutiveCard(Suit s, int v) const;    // holds (s, v-1) or (s, v+1)
     // Bit v set for every value v of suit s held (bits 2..14); 0 for anything but the four suits.
-    [[nodiscard]] unsigned valuesHeld(Suit s) const;
+    [[nodiscard]] unsigned valuesHeld(Suit s) const {
+        const int suit = suit_index(s);
+        return suit < 4 ? values_[suit] : 0U;
+    }
 
     [[nodiscard]] int countLow(int v) const;    // cards with value <= v
     [[nodiscard]] int countHigh(int v) const;   // cards with value >= v
@@ -72,11 +83,22 @@ class Hand {
   private:
     static constexpr int kNoSlot = -1;
 
+    static constexpr bool isSlot(int slot) { return slot >= 0 && slot < kSlotCount; }
+    // The number of values in a set of bits 0..15 (without a call into the compiler's library).
+    static constexpr int countValues(unsigned values) {
+        values = values - ((values >> 1) & 0x5555U);
+        values = (values & 0x3333U) + ((values >> 2) & 0x3333U);
+        values = (values + (values >> 4)) & 0x0F0FU;
+        return static_cast<int>((values + (values >> 8)) & 0x1FU);
+    }
+
+    // findCard of what is not a playing card: the first blank slot for a blank, else -1.
+    [[nodiscard]] int findBlank(Suit s, int v) const;
     // Recomputes the value sets, the card-to-slot table and the blank count from the slots.
     void index();
     void blankSlot(int slot);
-    // Values held in any suit, for the whole-hand counts.
-    [[nodiscard]] int countValues(unsigned values) const;
+    // Cards held in any suit with a value in `values`, for the whole-hand counts.
+    [[nodiscard]] int countHeld(unsigned values) const;
 
     Card cards_[kSlotCount];
     std::uint16_t values_[4] = {};     // by suit index: bit v for value v held
