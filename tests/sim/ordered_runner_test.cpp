@@ -55,7 +55,8 @@ TEST(OrderedRunnerTest, AStopEndsTheRunWithFewJobsStartedPastIt) {
                 return job < 9;
             });
         EXPECT_EQ(consumed, 10) << threads << " threads";
-        EXPECT_LE(started.load(), 10 + 4 * threads + threads) << threads << " threads";
+        EXPECT_LE(started.load(), 10 + static_cast<int>(sim::kResultsWaitingPerThread) * threads + threads)
+            << threads << " threads";
     }
 }
 

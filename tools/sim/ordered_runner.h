@@ -22,6 +22,9 @@
 
 namespace sim {
 
+// How many finished results per thread may wait for their turn before workers pause.
+inline constexpr std::size_t kResultsWaitingPerThread = 16;
+
 template <class Result, class Produce, class Consume>
 void runInOrder(std::size_t count, int threads, Produce produce, Consume consume) {
     if (threads <= 1) {
@@ -30,7 +33,7 @@ void runInOrder(std::size_t count, int threads, Produce produce, Consume consume
         }
         return;
     }
-    const std::size_t window = 4 * static_cast<std::size_t>(threads);
+    const std::size_t window = kResultsWaitingPerThread * static_cast<std::size_t>(threads);
     std::mutex mutex;
     std::condition_variable resultReady;
     std::condition_variable roomFreed;
@@ -63,7 +66,7 @@ void runInOrder(std::size_t count, int threads, Produce produce, Consume consume
         auto ready = done.extract(nextResult);
         ++nextResult;
         lock.unlock();
-        roomFreed.notify_all();
+        roomFreed.notify_one();  // one more job may start
         if (!consume(std::move(ready.mapped()))) {
             lock.lock();
             stopped = true;
