@@ -29,11 +29,5 @@ bool HelpScene::init() {
         scroll_->addChild(text_, 0);
         addChild(scroll_, 1);
     }
-
-    engine::KeyListener keys;
-    keys.onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) menuBackCallback(this);
-    };
-    addKeyListener(keys);
     return true;
 }

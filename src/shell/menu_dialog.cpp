@@ -24,6 +24,14 @@ bool MenuDialog::initDialog() {
     guard.swallowTouches = true;
     guard.onTouchBegan = [](const engine::Touch&) { return true; };
     addTouchListener(guard);
+
+    // The back key closes the dialog, and only the dialog.
+    engine::KeyListener keys;
+    keys.swallowKeys = true;
+    keys.onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back) menuBackCallback(this);
+    };
+    addKeyListener(keys);
     return true;
 }
 

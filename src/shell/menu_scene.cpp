@@ -114,6 +114,13 @@ bool MenuScene::init() {
         Firebase::menuScene = nullptr;
         engine::Director::instance().end();
     };
+    // F1 the help page, Ctrl+N a new training game of the mode shown (heard only while no dialog
+    // is open: the menu is paused under one).
+    keys.onKeyPressed = [this](engine::KeyCode key) {
+        const engine::KeyModifiers modifiers = engine::Director::instance().keyModifiers();
+        if (key == engine::KeyCode::F1) menuHelpCallback(this);
+        if (key == engine::KeyCode::N && modifiers.ctrl) menuTrainCallback(this);
+    };
     addKeyListener(keys);
 
     applyExpertLock();

@@ -1,8 +1,10 @@
 #include "table/bid_scene.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/base/log.h"
+#include "engine/gfx/key_listener.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "flow/game_controller.h"
@@ -56,8 +58,36 @@ bool BidScene::init() {
     } else {
         initKingdom();
     }
+    // Number keys choose the contract at that place of the row, 1 the leftmost.
+    engine::KeyListener keys;
+    keys.onKeyPressed = [this](engine::KeyCode key) {
+        const int place = static_cast<int>(key) - static_cast<int>(engine::KeyCode::Digit1);
+        if (place < 0 || place > 4) return;
+        const std::vector<BidType> row = offeredInOrder();
+        if (static_cast<std::size_t>(place) < row.size())
+            menuCallback(this, row[static_cast<std::size_t>(place)]);
+    };
+    addKeyListener(keys);
     ENGINE_LOG_DEBUG(" Call BidScene::init()");
     return true;
+}
+
+std::vector<BidType> BidScene::offeredInOrder() const {
+    std::vector<BidType> row;
+    auto collect = [&](const auto& order) {
+        for (int tag : order) {
+            if (!getChildByTag(tag)) continue;
+            for (const auto& button : kButtons) {
+                if (button.menuTag == tag) row.push_back(button.bid);
+            }
+        }
+    };
+    if (complexLayout) {
+        collect(kComplexOrder);
+    } else {
+        collect(kKingdomOrder);
+    }
+    return row;
 }
 
 engine::MenuItemImage* BidScene::addBidButton(BidType bid) {

@@ -8,6 +8,8 @@
 //   bid->setEnabledBids(mask);
 //   if (bid->getButtonCount() > 1) screen->addChild(bid, 2000, 2000);
 
+#include <vector>
+
 #include "engine/gfx/menu_item_image.h"
 #include "model/card.h"
 #include "table/table_dialog.h"
@@ -20,6 +22,9 @@ class BidScene : public TableDialog {
 
     // Removes the buttons of the contracts not in mask, then lays out the rest.
     void setEnabledBids(int mask);
+    // The contracts on offer, as the row shows them from the left; the number keys 1 to 5 choose
+    // among them.
+    [[nodiscard]] std::vector<BidType> offeredInOrder() const;
     // The number of contract buttons left after setEnabledBids.
     [[nodiscard]] int getButtonCount() const { return buttonCount; }
     [[nodiscard]] float getButtonWidth() const { return buttonWidth; }

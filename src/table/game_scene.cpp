@@ -158,6 +158,10 @@ bool GameScene::init() {
         if (key == engine::KeyCode::H) menuHintCallback(nullptr);
         if (key == engine::KeyCode::Z && engine::Director::instance().keyModifiers().ctrl) undoLastMove();
     };
+    // Ctrl+N asks to leave this game, as the back key does; a new one starts from the menu.
+    keys.onKeyPressed = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::N && engine::Director::instance().keyModifiers().ctrl) onBack();
+    };
     addKeyListener(keys);
 
     gameController->setScreen(this);

@@ -368,6 +368,25 @@ TEST_F(MenuSceneTest, DialogsDisableTheMenuAndThePickerAndGiveControlBack) {
     EXPECT_FALSE(director().isEnding()) << "the back key closed the help page, not the app";
 }
 
+TEST_F(MenuSceneTest, TheBackKeyClosesEveryDialogOfTheMenuAndOnlyTheDialog) {
+    MenuScene* menu = openMenu();
+    tap(menu->getItemMenu(MenuScene::kSettingsTag)->getChildren().front());
+    ASSERT_NE(findChild<SettingsPopup>(menu), nullptr);
+    pressBack();
+    EXPECT_EQ(findChild<SettingsPopup>(menu), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+
+    menu->showLoginPopup();
+    ASSERT_NE(findChild<LoginPopup>(menu), nullptr);
+    pressBack();
+    EXPECT_EQ(findChild<LoginPopup>(menu), nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_FALSE(director().isEnding()) << "the back key closed the dialogs, not the app";
+
+    pressBack();  // with no dialog open it leaves the game, as before
+    EXPECT_TRUE(director().isEnding());
+}
+
 TEST_F(MenuSceneTest, BusyIndicatorDisablesTheMenuWhileItSpins) {
     MenuScene* menu = openMenu();
     menu->showProgress(true);

@@ -176,6 +176,20 @@ TEST_F(BidSceneTest, PressSendsTheContractAndClosesTheDialog) {
     EXPECT_TRUE(log.contains("Bid val (2)"));
 }
 
+// The number keys choose by place in the row: with King and Lotosh taken, 1 is Queens, 3 is Trix, and
+// a number past the row's end does nothing.
+TEST_F(BidSceneTest, NumberKeysChooseTheContractAtTheirPlaceInTheRow) {
+    RecordingView view;
+    ASSERT_TRUE(waitForUserBid(table, view));
+    BidScene* dialog = openDialog(kBidQueens | kBidDiamonds | kBidTrix);
+    EXPECT_EQ(dialog->offeredInOrder(), (std::vector<BidType>{kBidQueens, kBidDiamonds, kBidTrix}));
+    engine::Director::instance().dispatchKeyPressed(engine::KeyCode::Digit4);
+    EXPECT_NE(host->getChildByTag(2000), nullptr) << "there is no fourth contract";
+    engine::Director::instance().dispatchKeyPressed(engine::KeyCode::Digit3);
+    EXPECT_EQ(host->getChildByTag(2000), nullptr);
+    EXPECT_EQ(table.controller->getCurrentBid(), kBidTrix);
+}
+
 struct BidShot {
     const char* name;
     int language;

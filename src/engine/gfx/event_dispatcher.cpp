@@ -172,6 +172,7 @@ void EventDispatcher::dispatchKeyPressed(Node* root, KeyCode key) {
         const Entry* live = find(entry.id);
         if (!live || !live->node->isInputActive() || !entry.key->onKeyPressed) continue;
         entry.key->onKeyPressed(key);
+        if (entry.key->swallowKeys) return;
     }
 }
 
@@ -180,6 +181,7 @@ void EventDispatcher::dispatchKeyReleased(Node* root, KeyCode key) {
         const Entry* live = find(entry.id);
         if (!live || !live->node->isInputActive() || !entry.key->onKeyReleased) continue;
         entry.key->onKeyReleased(key);
+        if (entry.key->swallowKeys) return;
     }
 }
 
