@@ -85,6 +85,12 @@ class KeyboardPlayTest : public ShellTest {
         }
         return false;
     }
+    static bool isInside(const engine::Node* node, const engine::Node* ancestor) {
+        for (; node; node = node->getParent()) {
+            if (node == ancestor) return true;
+        }
+        return false;
+    }
     static bool showsPicture(const engine::Node* node, const std::string& part) {
         const auto* item = dynamic_cast<const engine::MenuItemImage*>(node);
         return item && item->getNormalImage() &&
@@ -123,8 +129,9 @@ TEST_F(KeyboardPlayTest, AWholeTrainingGameFromTheMenuToItsEndByKeysAlone) {
             ASSERT_EQ(findChild<DuplicateScene>(table), nullptr);
             (void)doubling;
             ++doublings;
-        } else if (findChild<ResultScene>(table)) {
-            ASSERT_TRUE(tabTo([](const engine::Node*) { return true; }));
+        } else if (auto* sheet = findChild<ResultScene>(table)) {
+            // The sheet's own button: the focus reaches nothing under the dialog but the home button.
+            ASSERT_TRUE(tabTo([&](const engine::Node* node) { return isInside(node, sheet); }));
             press(KeyCode::Enter);
             ++sheets;
         } else if (table->isEnabled() &&
@@ -135,7 +142,8 @@ TEST_F(KeyboardPlayTest, AWholeTrainingGameFromTheMenuToItsEndByKeysAlone) {
             step();
         }
     }
-    ASSERT_NE(popup, nullptr) << "the game did not end";
+    ASSERT_NE(popup, nullptr) << "the game did not end: " << contracts << " contracts, " << doublings
+                              << " doublings, " << sheets << " sheets, " << cards << " cards";
     EXPECT_GT(contracts, 0);
     // Most of the user's 260 cards: deals of the King, the Queens and the Diamonds can end early,
     // and in Trix a user with nothing to lay passes without a key.

@@ -40,6 +40,10 @@ class Button : public Node {
     void setEnabled(bool enabled);
     [[nodiscard]] bool isEnabled() const { return enabled_; }
     [[nodiscard]] bool isHighlighted() const { return pressed_; }
+    // The keyboard's focus may stop on an enabled button that hears touches.
+    [[nodiscard]] bool isKeyboardFocusable() const override {
+        return enabled_ && touchEnabled_ && isInputActive();
+    }
 
     void onExit() override;
 
