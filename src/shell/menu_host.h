@@ -13,4 +13,5 @@ class MenuHost : public DialogHost {
     virtual void login(int kind) = 0;
     virtual void showLoginPopup() = 0;
     virtual void showHelp() = 0;
+    virtual void showAccessibility() = 0;
 };

@@ -19,6 +19,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/launch_options.h"
+#include "shell/accessibility_popup.h"
 #include "shell/auth_fail_popup.h"
 #include "shell/circular_indicator.h"
 #include "shell/help_scene.h"
@@ -427,6 +428,13 @@ void MenuScene::showHelp() {
     auto* help = HelpScene::create();
     if (help) help->setMenu(this);
     openDialog(help);
+}
+
+void MenuScene::showAccessibility() {
+    setEnabled(false);
+    auto* popup = AccessibilityPopup::create();
+    if (popup) popup->setMenu(this);
+    openDialog(popup);
 }
 
 void MenuScene::showAuthFailPopup(int code) {

@@ -78,6 +78,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     void login(int kind) override;
     void showLoginPopup() override;
     void showHelp() override;
+    void showAccessibility() override;
     void showResumePopup();
     void showAuthFailPopup(int code) override;
     // The busy indicator while the user's picture downloads (the menu is disabled meanwhile).

@@ -66,6 +66,22 @@ bool SettingsPopup::init() {
         help_->addClickEventListener([this](engine::Ref* sender) { menuHelpCallback(sender); });
         addChild(help_, 8);
     }
+    // The accessibility settings, a dialog of their own, from the panel's top left corner (the close
+    // button holds the other).
+    access_ = createRedButton("accessibility");
+    if (access_) {
+        access_->setScale(0.5f);
+        // The title keeps inside the button in both languages.
+        if (engine::Label* title = access_->getTitleLabel()) {
+            const float room = access_->getContentSize().width - 40;
+            const float width = title->getContentSize().width;
+            if (width > room) title->setScale(room / width);
+        }
+        access_->setPosition(left + 40 + access_->getContentSize().width / 4,
+                             panelBottom() + panelSize().height - 60);
+        access_->addClickEventListener([this](engine::Ref* sender) { menuAccessibilityCallback(sender); });
+        addChild(access_, 8);
+    }
     if (auto* privacy =
             engine::Label::createWithTTF("Privacy Policy.", fontForText("Privacy Policy.", 0), 25)) {
         privacy->setTextColor(engine::Color4B(kGrey, 255));
@@ -140,6 +156,13 @@ void SettingsPopup::menuLogoutCallback(engine::Ref*) {
     Firebase::logout();
     // The expert button and its notice follow the signed-out state at once.
     if (menu) menu->setEnabled(true);
+}
+
+void SettingsPopup::menuAccessibilityCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    MenuHost* menu = getMenu();
+    close();
+    if (menu) menu->showAccessibility();
 }
 
 void SettingsPopup::menuHelpCallback(engine::Ref*) {

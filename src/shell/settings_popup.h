@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's settings: sound and notification switches, the language button, the level of the
-// computer players, sign-out and the way to the help page. Changes are stored at once; there is no
-// cancel.
+// computer players, sign-out and the ways to the help page and to the accessibility settings. Changes are
+// stored at once; there is no cancel.
 
 #include "shell/menu_dialog.h"
 
@@ -27,6 +27,7 @@ class SettingsPopup : public MenuDialog {
     void menuLevelCallback(engine::Ref* sender);
     void menuLogoutCallback(engine::Ref* sender);
     void menuHelpCallback(engine::Ref* sender);
+    void menuAccessibilityCallback(engine::Ref* sender);
 
     [[nodiscard]] engine::MenuItemToggle* getSoundSwitch() const { return soundSwitch_; }
     [[nodiscard]] engine::MenuItemToggle* getNotifySwitch() const { return notifySwitch_; }
@@ -34,6 +35,7 @@ class SettingsPopup : public MenuDialog {
     [[nodiscard]] engine::Button* getLevelButton() const;
     [[nodiscard]] engine::Button* getLogoutButton() const { return logout_; }
     [[nodiscard]] engine::Button* getHelpButton() const { return help_; }
+    [[nodiscard]] engine::Button* getAccessibilityButton() const { return access_; }
 
   private:
     engine::MenuItemToggle* addSwitch(float y, int tag, void (SettingsPopup::*handler)(engine::Ref*));
@@ -43,4 +45,5 @@ class SettingsPopup : public MenuDialog {
     engine::MenuItemToggle* notifySwitch_ = nullptr;
     engine::Button* logout_ = nullptr;
     engine::Button* help_ = nullptr;
+    engine::Button* access_ = nullptr;
 };

@@ -9,11 +9,15 @@
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/menu_item_toggle.h"
+#include "engine/platform/motion.h"
+#include "engine/platform/sound.h"
 #include "engine/platform/user_default.h"
+#include "services/accessibility_settings.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "shell/accessibility_popup.h"
 #include "shell/help_scene.h"
 #include "shell/menu_scene.h"
 #include "shell_test_support.h"
@@ -238,6 +242,68 @@ TEST_F(SettingsPopupTest, TapsOutsideItsButtonsNeverReachTheMenuBehind) {
     EXPECT_EQ(findChild<SettingsPopup>(menu_), popup);
     EXPECT_FALSE(director().isSceneChangePending());
     EXPECT_EQ(Game::gameMode, 0);
+}
+
+// The accessibility settings: reached from the settings dialog, each control stores and shows its
+// value at once, the engine applies motion and volume, and the back key returns to the menu. Every
+// control lies inside the panel and no two overlap, in both languages.
+TEST_F(SettingsPopupTest, TheAccessibilitySettingsOpenFromTheSettingsAndStoreEachChange) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        SettingsPopup* settings = openSettings();
+        ASSERT_NE(settings, nullptr);
+        ASSERT_NE(settings->getAccessibilityButton(), nullptr);
+        const engine::Label* caption = settings->getAccessibilityButton()->getTitleLabel();
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LE(caption->getContentSize().width * caption->getScaleX(),
+                  settings->getAccessibilityButton()->getContentSize().width)
+            << "the caption fits its button";
+        tap(settings->getAccessibilityButton());
+        auto* access = findChild<AccessibilityPopup>(menu_);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(findChild<SettingsPopup>(menu_), nullptr);
+
+        const engine::Rect panel = access->getPanel()->getBoundingBox();
+        std::vector<engine::Rect> controls;
+        for (const engine::Node* control :
+             {static_cast<const engine::Node*>(access->getCardSizeButton()),
+              static_cast<const engine::Node*>(access->getVolumeButton()),
+              static_cast<const engine::Node*>(access->getMotionSwitch()),
+              static_cast<const engine::Node*>(access->getFourColourSwitch())}) {
+            ASSERT_NE(control, nullptr);
+            const engine::Rect box = control->getBoundingBox();
+            EXPECT_TRUE(panel.containsPoint({box.minX(), box.minY()}) &&
+                        panel.containsPoint({box.maxX(), box.maxY()}));
+            for (const engine::Rect& other : controls) {
+                const bool apart = box.maxX() <= other.minX() || other.maxX() <= box.minX() ||
+                                   box.maxY() <= other.minY() || other.maxY() <= box.minY();
+                EXPECT_TRUE(apart);
+            }
+            controls.push_back(box);
+        }
+
+        tap(access->getCardSizeButton());
+        EXPECT_EQ(AccessibilitySettings::cardScalePercent(), 115);
+        EXPECT_EQ(access->getCardSizeButton()->getTitleText(), "115%");
+        tap(access->getMotionSwitch());
+        EXPECT_TRUE(AccessibilitySettings::isReducedMotion());
+        EXPECT_TRUE(engine::Motion::isReduced());
+        tap(access->getFourColourSwitch());
+        EXPECT_TRUE(AccessibilitySettings::isFourColourDeck());
+        tap(access->getVolumeButton());
+        EXPECT_EQ(AccessibilitySettings::volumePercent(), 75);
+        EXPECT_FLOAT_EQ(engine::Sound::volume(), 0.75f);
+
+        pressBack();
+        EXPECT_EQ(findChild<AccessibilityPopup>(menu_), nullptr);
+        EXPECT_TRUE(menu_->isEnabled());
+        // Back to the usual settings for the next language.
+        engine::UserDefault::setInt("cardScale", 100);
+        AccessibilitySettings::setReducedMotion(false);
+        AccessibilitySettings::setFourColourDeck(false);
+        AccessibilitySettings::setVolumePercent(100);
+    }
 }
 
 }  // namespace
