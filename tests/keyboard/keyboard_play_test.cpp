@@ -153,8 +153,12 @@ TEST_F(KeyboardPlayTest, AWholeTrainingGameFromTheMenuToItsEndByKeysAlone) {
     EXPECT_EQ(Game::win + Game::lose, 0) << "training changes no statistic";
     (void)doublings;
 
-    // The popup's buttons answer the keys too: back to the menu.
-    ASSERT_TRUE(tabTo([](const engine::Node*) { return true; }));
+    // The popup's buttons answer the keys too: its close item, back to the menu.
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(popup, items);
+    ASSERT_FALSE(items.empty());
+    const engine::Node* close = items.front();
+    ASSERT_TRUE(tabTo([&](const engine::Node* node) { return node == close; }));
     press(KeyCode::Enter);
     EXPECT_NE(stepUntilShown<MenuScene>(40), nullptr);
 }
