@@ -8,7 +8,9 @@
 #include "engine/platform/user_default.h"
 #include "services/firebase.h"
 #include "services/game_score.h"
+#include "services/statistics.h"
 #include "services/user_id.h"
+#include "stats/stats_store.h"
 
 namespace {
 
@@ -136,6 +138,9 @@ void LocalJavaSide::saveScore(std::span<const engine::JavaArg> args) {
         ENGINE_LOG_ERROR("Local Java side: nativeSaveScore needs an id and four numbers, nothing saved");
         return;
     }
+    // The finished game's statistics go into the same transaction as its result: kept with it, or
+    // not at all.
+    const std::optional<Statistics::PendingGame> game = Statistics::takePendingGame();
     const std::string& id = std::get<std::string>(args[0]);
     if (id.empty()) {
         ENGINE_LOG_ERROR("Local Java side: a score without a user id is not saved");
@@ -146,7 +151,7 @@ void LocalJavaSide::saveScore(std::span<const engine::JavaArg> args) {
         if (store_.lastFailure() == RecordStore::Failure::None) {
             ENGINE_LOG_ERROR("Local Java side: there is no local profile, the score is not saved");
         } else {
-            logFailure("saving a score");
+            logFailure(game ? "saving a score and its game's statistics" : "saving a score");
         }
         return;
     }
@@ -155,9 +160,12 @@ void LocalJavaSide::saveScore(std::span<const engine::JavaArg> args) {
             "Local Java side: a score for a user id that is not the local profile's is not saved");
         return;
     }
+    const auto withStatistics = [&game](sqlite3* db) {
+        return !game || StatsStore::insert(db, game->player, game->game);
+    };
     if (!store_.save(id, std::get<int>(args[1]), std::get<int>(args[2]), std::get<int>(args[3]),
-                     std::get<int>(args[4]), options_.today(), options_.userName)) {
-        logFailure("saving a score");
+                     std::get<int>(args[4]), options_.today(), options_.userName, withStatistics)) {
+        logFailure(game ? "saving a score and its game's statistics" : "saving a score");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/base/log.h"
+#include "stats/record_schema.h"
 
 namespace {
 
@@ -124,6 +125,8 @@ bool RecordStore::open() {
     sqlite3_busy_timeout(db_, busyTimeoutMs_);
     if (sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) return fail("opening");
     if (!migrate()) return fail("bringing the schema up to date");
+    // The later steps of the database's schema (the statistics' tables), whoever opens it first.
+    if (!RecordSchema::migrate(db_)) return fail("bringing the schema up to date");
     return true;
 }
 
@@ -229,6 +232,25 @@ std::optional<PlayerRecord> RecordStore::load(const std::string& id) {
 
 bool RecordStore::save(const std::string& id, int win, int lose, int streak, int points,
                        const std::string& lastSeen, const std::string& nameIfNew) {
+    return save(id, win, lose, streak, points, lastSeen, nameIfNew, {});
+}
+
+bool RecordStore::saveAlongside(const std::function<bool(sqlite3*)>& alongside) {
+    if (!alongside) return true;
+    if (sqlite3_exec(db_, "SAVEPOINT alongside", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (alongside(db_)) return sqlite3_exec(db_, "RELEASE alongside", nullptr, nullptr, nullptr) == SQLITE_OK;
+    ENGINE_LOG_ERROR(
+        "RecordStore: what goes with the record could not be written on %s: %s; the record is "
+        "saved without it",
+        path_.c_str(), sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK TO alongside", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "RELEASE alongside", nullptr, nullptr, nullptr);
+    return true;
+}
+
+bool RecordStore::save(const std::string& id, int win, int lose, int streak, int points,
+                       const std::string& lastSeen, const std::string& nameIfNew,
+                       const std::function<bool(sqlite3*)>& alongside) {
     if (!open()) return false;
     Transaction transaction(db_);
     if (!transaction.begun()) return fail("saving a record");
@@ -246,6 +268,7 @@ bool RecordStore::save(const std::string& id, int win, int lose, int streak, int
     bindText(upsert.get(), 6, lastSeen);
     bindText(upsert.get(), 7, nameIfNew);
     if (sqlite3_step(upsert.get()) != SQLITE_DONE) return fail("saving a record");
+    if (!saveAlongside(alongside)) return fail("saving a record");
     if (!transaction.commit()) return fail("saving a record");
     return true;
 }

@@ -49,6 +49,11 @@ class RecordStore {
     // nameIfNew.
     bool save(const std::string& id, int win, int lose, int streak, int points, const std::string& lastSeen,
               const std::string& nameIfNew = {});
+    // The same, with alongside(db) run inside the record's transaction (the game's statistics, written
+    // with its result), in a savepoint of its own: when it fails (logged), what it wrote is undone and
+    // the record is saved without it.
+    bool save(const std::string& id, int win, int lose, int streak, int points, const std::string& lastSeen,
+              const std::string& nameIfNew, const std::function<bool(sqlite3*)>& alongside);
     // Up to limit records, most points first (then most wins, then by name).
     std::optional<std::vector<PlayerRecord>> topScores(int limit);
 
@@ -59,6 +64,8 @@ class RecordStore {
     bool open();
     // Brings a database of an earlier version to the current schema.
     bool migrate();
+    // Runs alongside in a savepoint of the open transaction; false only when the savepoint fails.
+    bool saveAlongside(const std::function<bool(sqlite3*)>& alongside);
     void close();
     // Log the failure and mark the connection for reopening; false or nullopt for the caller to return.
     bool fail(const char* what);

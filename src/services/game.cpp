@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/platform/user_default.h"
@@ -20,6 +21,7 @@ int Game::streak = 0;
 int Game::points = 0;
 int Game::gameMode = 0;
 int Game::trainingMode = 0;
+int Game::stakeTaken = 0;
 Game::RecordState Game::recordState = Game::RecordState::Missing;
 
 namespace {
@@ -67,6 +69,7 @@ void Game::init() {
     points = 0;
     gameMode = 0;
     trainingMode = 0;
+    stakeTaken = 0;
     recordState = RecordState::Missing;
 }
 
@@ -94,7 +97,13 @@ void Game::setLastSeen(const char* text) {
 }
 
 void Game::takeStake() {
+    const int before = points;
     points = pointsAfterStake(points, gameMode);
+    stakeTaken = before - points;
+}
+
+int Game::claimStake() {
+    return std::exchange(stakeTaken, 0);
 }
 
 void Game::winGame() {

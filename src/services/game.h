@@ -32,6 +32,8 @@ class Game {
     static int gameMode;
     // 0 for a whole kingdom, otherwise the BidType of the one contract chosen for training.
     static int trainingMode;
+    // The points the last takeStake() took, until the game claims them (claimStake).
+    static int stakeTaken;
 
     enum class RecordState {
         Missing,  // nobody signed in, or the Java side said the record cannot be sent
@@ -54,6 +56,8 @@ class Game {
 
     // Takes the stake of the current gameMode from the points as a game starts (never below 0).
     static void takeStake();
+    // The points the last takeStake() took, given once: to the game it was taken for.
+    static int claimStake();
     // Record a finished ranked game, then send the record to the Java side.
     static void winGame();
     static void loseGame();

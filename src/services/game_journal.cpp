@@ -21,7 +21,7 @@ void GameJournal::add(const RecordEvent& event) {
     if (event.kind == RecordEvent::Kind::End) {
         file_.close();
         closed_ = true;
-        SavedGames::archiveState(record_.setup, true);
+        archived_ = SavedGames::archiveState(record_.setup, true);
     }
 }
 
@@ -49,5 +49,5 @@ void GameJournal::abandon() {
     file_.close();
     closed_ = true;
     if (record_.events.empty()) return;  // nothing was dealt: nothing to keep
-    SavedGames::archiveState(record_.setup, false);
+    archived_ = SavedGames::archiveState(record_.setup, false);
 }

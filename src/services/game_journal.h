@@ -8,6 +8,7 @@
 //   controller->setEvents(journal.listener());
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "record/event_recorder.h"
@@ -22,6 +23,9 @@ class GameJournal {
     [[nodiscard]] GameEvents* listener() { return &recorder_; }
     [[nodiscard]] const GameRecord& record() const { return record_; }
     [[nodiscard]] bool isFinished() const { return record_.finished(); }
+    // Where the record went among the kept games; empty before the game ended or was given up, or
+    // when it could not move.
+    [[nodiscard]] const std::string& archivedPath() const { return archived_; }
 
     // A game taken up again: `events` (its record, replayed) become the record, and the state file
     // is written anew with them.
@@ -39,4 +43,5 @@ class GameJournal {
     EventRecorder recorder_;
     RecordFile file_;
     bool closed_ = false;
+    std::string archived_;
 };

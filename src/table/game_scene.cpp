@@ -1,6 +1,8 @@
 #include "table/game_scene.h"
 
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
 
 #include "ai/strong/hint_reason.h"
 #include "engine/base/log.h"
@@ -35,6 +37,8 @@
 #include "services/language_manager.h"
 #include "services/launch_options.h"
 #include "services/recording_service.h"
+#include "services/statistics.h"
+#include "stats/stats_counter.h"
 #include "table/bid_scene.h"
 #include "table/card_sprite.h"
 #include "table/close_popup.h"
@@ -128,14 +132,26 @@ GameScene::GameScene(int mode) : gameMode(mode), gameController(GameController::
         gameController->setThinker(strongThinker.get());
     }
     journal = std::make_unique<GameJournal>(newGameSetup(mode));
-    gameController->setEvents(journal->listener());
+    statsCounter = std::make_unique<StatsCounter>(StatsCounter::Setup{
+        .stake = mode,
+        .training = isNormalMode() ? getTrainingMode() : 0,
+        .partner = AppService::isPartner(),
+        .complex = AppService::isComplex(),
+    });
+    Statistics::gameStarting();
+    gameEvents.add(journal->listener());
+    gameEvents.add(statsCounter.get());
+    gameController->setEvents(&gameEvents);
 }
 
 GameScene::GameScene(int mode, const GameRecord& record) : GameScene(mode) {
     resumed = record;
     if (!gameController) return;
+    gameEvents.remove(journal->listener());
+    gameEvents.remove(statsCounter.get());
     journal = std::make_unique<GameJournal>(record.setup);
-    gameController->setEvents(journal->listener());
+    gameEvents.add(journal->listener());
+    gameEvents.add(statsCounter.get());
 }
 
 GameScene::~GameScene() {
@@ -573,6 +589,7 @@ bool GameScene::resumeGame() {
         return false;
     }
     journal->resume(outcome.produced);
+    statsCounter->replay(outcome.produced);
     rebuildTable(outcome);
     resumed.reset();
     return true;
@@ -823,12 +840,22 @@ void GameScene::onRoundFinished() {
 void GameScene::onGameFinished(bool win) {
     ENGINE_LOG_DEBUG("Call GameScene::onGameFinished");
     playEffect(win ? "sounds/win.mp3" : "sounds/lose.mp3");
-    if (Game::gameMode != 0) {
+    const auto saveResult = [win] {
+        if (Game::gameMode == 0) return;
         if (win) {
             Game::winGame();
         } else {
             Game::loseGame();
         }
+    };
+    if (statsCounter && statsCounter->finished()) {
+        GameStats game = statsCounter->game();
+        game.playedAt = static_cast<std::int64_t>(std::time(nullptr));
+        // The kept record, moved to the kept games at the end of the game, for the recent games list.
+        if (journal) game.record = std::filesystem::path(journal->archivedPath()).filename().string();
+        Statistics::recordGame(std::move(game), saveResult);
+    } else {
+        saveResult();
     }
     setEnabled(false);
     auto* popup = ResultPopup::create();

@@ -22,6 +22,7 @@
 #include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
 #include "engine/gfx/layer.h"
+#include "flow/game_events_fanout.h"
 #include "flow/game_view.h"
 #include "record/game_record.h"
 #include "services/game_scene_listener.h"
@@ -36,6 +37,7 @@ class GameJournal;
 struct ReplayOutcome;
 class PlayerObject;
 class SettingsLayer;
+class StatsCounter;
 
 namespace engine {
 class Label;
@@ -212,6 +214,8 @@ class GameScene : public engine::Layer,
     int hintedSlot = -1;
     std::unique_ptr<GameJournal> journal;
     std::optional<GameRecord> resumed;
+    GameEventsFanout gameEvents;                  // what the controller reports its events to
+    std::unique_ptr<StatsCounter> statsCounter;   // counts the game for the statistics
     SettingsLayer* settingsLayer = nullptr;       // a child; borrowed
     std::array<engine::Label*, 4> scoreLabels{};  // children of the scoreboard; borrowed
     engine::RefPtr<ClosePopup> closePopup;        // the confirmation last opened

@@ -3,6 +3,8 @@
 
 #include "table/game_scene.h"
 
+#include <sqlite3.h>
+
 #include <cstdio>
 #include <functional>
 
@@ -21,6 +23,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/statistics.h"
 #include "support/cards.h"
 #include "support/log_capture.h"
 #include "table/bid_scene.h"
@@ -573,6 +576,44 @@ TEST_F(GameSceneTest, AFinishedRankedGameRecordsTheLoss) {
     EXPECT_EQ(Game::lose, 1);
 }
 
+// The controller's report of a finished game of one deal, straight to what the screen listens with.
+void finishOneDealGame(GameScene* screen, bool win) {
+    GameEvents* events = screen->getController()->getEvents();
+    ASSERT_NE(events, nullptr);
+    const SeatScores scores = {-45, -60, -45, -45};
+    events->onRound(0, kBidLotosh, scores, scores);
+    events->onEnd(scores, win);
+    screen->onGameFinished(win);
+}
+
+TEST_F(GameSceneTest, AFinishedGameCountsInTheStatisticsAndADamagedTableStopsNothing) {
+    Game::points = 40;
+    finishOneDealGame(quietTable(10), false);
+    const auto games = Statistics::games();
+    ASSERT_TRUE(games.has_value());
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ(games->front().stake, 10);
+    EXPECT_FALSE(games->front().win);
+    ASSERT_EQ(games->front().deals.size(), 1u);
+    EXPECT_EQ(games->front().deals.front().score, -45);
+
+    // Someone damaged the statistics' deals table: logged, and the game ends as ever.
+    Statistics::close();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Statistics::databasePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "DROP TABLE stat_deals; CREATE TABLE stat_deals(x)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    LogCapture log;
+    GameScene* next = quietTable(10);
+    finishOneDealGame(next, true);
+    EXPECT_TRUE(log.contains("StatsStore: saving a game's statistics failed"));
+    EXPECT_EQ(Game::win, 1);
+    EXPECT_EQ(Game::lose, 1);
+    EXPECT_NE(next->getChildByTag<ResultPopup>(GameScene::kDialogTag), nullptr);
+}
+
 TEST_F(GameSceneTest, TheRecordButtonSwapsItsPicturesAndHandler) {
     GameScene* screen = quietTable();
     ASSERT_NE(screen, nullptr);
@@ -691,6 +732,13 @@ TEST_F(GameSceneTest, AWholeTrainingGameIsPlayedByTapsAlone) {
     EXPECT_GE(doublingsAnswered, 0);
     EXPECT_GT(userCards, 100);
     EXPECT_EQ(Game::getWin() + Game::getLose(), 0) << "training updates no record";
+    // It counts in the statistics all the same, deal by deal as the sheet has it.
+    const auto games = Statistics::games();
+    ASSERT_TRUE(games.has_value());
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ(games->front().deals.size(), 20u);
+    EXPECT_EQ(games->front().totals[0], result->getTotalScore(0));
+    EXPECT_EQ(games->front().stake, 0);
 
     engine::MenuItemImage* close = findButton(popup, "Buttons/btn_close.png");
     ASSERT_NE(close, nullptr);

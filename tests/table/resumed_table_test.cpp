@@ -18,9 +18,11 @@
 #include "services/game.h"
 #include "services/game_journal.h"
 #include "services/saved_games.h"
+#include "services/statistics.h"
 #include "table/card_sprite.h"
 #include "table/game_scene.h"
 #include "table/player_object.h"
+#include "table/result_popup.h"
 #include "table/result_scene.h"
 #include "table/table_test_support.h"
 
@@ -148,6 +150,32 @@ TEST_F(ResumedTableTest, TheComputerSeatsKeepTheLevelsTheGameWasPlayedAt) {
         engine::AutoreleasePool::drain();
     }
     ComputerLevelSetting::setLevel(LevelKind::Standard);
+}
+
+TEST_F(ResumedTableTest, AGameTakenUpAgainCountsItsEarlierDealsInTheStatistics) {
+    GameRecord record = simulatorRecord(simSetup(93));
+    // Cut after the user's last card: the computer seats finish the game by themselves.
+    std::size_t cut = 0;
+    for (std::size_t i = 0; i < record.events.size(); ++i)
+        if (record.events[i].isUserCard()) cut = i + 1;
+    ASSERT_GT(cut, 0u);
+    const SeatScores totals = record.events.back().totals;
+    record.events.resize(cut);
+    GameScene* screen = resume(record);
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 120 && !screen->getChildByTag<ResultPopup>(GameScene::kDialogTag); ++i) passTime(0.5);
+    ASSERT_NE(screen->getChildByTag<ResultPopup>(GameScene::kDialogTag), nullptr) << "the game did not end";
+    const auto games = Statistics::games();
+    ASSERT_TRUE(games.has_value());
+    ASSERT_EQ(games->size(), 1u);
+    EXPECT_EQ(games->front().deals.size(), 20u);
+    EXPECT_EQ(games->front().totals, totals);
+    int sum = 0;
+    for (const DealStats& deal : games->front().deals) sum += deal.score;
+    EXPECT_EQ(sum, totals[0]);
+    // The game's kept record is named with it, for the recent games list.
+    EXPECT_FALSE(games->front().record.empty());
+    EXPECT_TRUE(std::filesystem::exists(SavedGames::gamesFolder() + games->front().record));
 }
 
 TEST_F(ResumedTableTest, ARecordThatDoesNotPlayBackBuildsNoTable) {

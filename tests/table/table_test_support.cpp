@@ -20,6 +20,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/launch_options.h"
+#include "services/statistics.h"
 #include "support/service_state.h"
 #include "table/game_scene.h"
 
@@ -63,6 +64,9 @@ void TableTest::TearDown() {
     engine::AutoreleasePool::drain();
     engine::Sound::setPlayer(nullptr);
     CardDeck::setClock({});
+    Firebase::gameScene = nullptr;
+    Firebase::menuScene = nullptr;
+    Statistics::close();  // its database lives in the writable folder of this test
     forgetServiceScreens();
 }
 
