@@ -30,14 +30,15 @@ constexpr unsigned valuesBelow(int v) {
 }
 // The card index of a playing card (the caller has checked it is one).
 std::size_t indexOfCard(const Card& card) {
-    return static_cast<std::size_t>(card.value - kLowest + 13 * suit_index(card.suit));
+    const int index = card.value - kLowest + 13 * suit_index(card.suit);
+    return static_cast<std::size_t>(index);
 }
 
 constexpr int lowestValue(unsigned values) {
     return values == 0 ? 0 : std::countr_zero(values);
 }
 constexpr int highestValue(unsigned values) {
-    return values == 0 ? 0 : std::bit_width(values) - 1;
+    return values == 0 ? 0 : static_cast<int>(std::bit_width(values)) - 1;
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kLanguageKey = "Language";
 // The language files hold a few kilobytes; anything near this is not one of ours.
-constexpr std::size_t kMaxLanguageFileBytes = 1024 * 1024;
+constexpr std::size_t kMaxLanguageFileBytes = std::size_t{1024} * 1024;
 
 constexpr const char* fontList_en[4] = {
     "fonts/Lobster-Regular.ttf",

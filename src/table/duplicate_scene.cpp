@@ -50,8 +50,10 @@ void DuplicateScene::setDuplicate(int mask) {
     for (const auto& card : kCards) n += (mask & card.bit) != 0 ? 1 : 0;
     if (n == 0) return;
 
-    // The row is spread over 750 units at most, never closer than 150 between centres.
-    const float step = static_cast<float>((750 - 150 * n) / n) + 150.0f;
+    // The row is spread over 750 units at most, never closer than 150 between centres; the spare
+    // room is shared out in whole units.
+    const int spare = (750 - 150 * n) / n;
+    const float step = static_cast<float>(spare) + 150.0f;
     float x = -step * static_cast<float>(n - 1) / 2;
     const engine::Size window = engine::Director::instance().getWinSize();
     for (const auto& card : kCards) {

@@ -74,8 +74,10 @@ std::string IndicatorArt::propertyList() {
 void IndicatorArt::write(AssetWriter& writer) {
     Canvas sheet(kColumns * kFrameSize, kRows * kFrameSize);
     for (int i = 0; i < kFrames; ++i) {
-        const double cx = (i % kColumns) * kFrameSize + kFrameSize / 2.0;
-        const double cy = (i / kColumns) * kFrameSize + kFrameSize / 2.0;
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        const double cx = column * kFrameSize + kFrameSize / 2.0;
+        const double cy = row * kFrameSize + kFrameSize / 2.0;
         drawFrame(sheet.cr(), i, cx, cy);
     }
     writer.png("extensions/c_indicator.png", sheet);

@@ -47,7 +47,7 @@ void addTone(std::vector<float>& out, double start, double frequency, double len
     const auto first = static_cast<std::size_t>(start * kRate);
     const auto count = static_cast<std::size_t>(length * kRate);
     for (std::size_t i = 0; i < count && first + i < out.size(); ++i) {
-        const double t = i / kRate;
+        const double t = static_cast<double>(i) / kRate;
         const double attack = std::min(1.0, t / 0.006);
         const double release = std::min(1.0, (length - t) / 0.04);
         double v = 0;
@@ -64,7 +64,7 @@ void addClick(std::vector<float>& out, double frequency, double decay, unsigned 
     std::uniform_real_distribution<double> noise(-1.0, 1.0);
     BandPass body(frequency * 1.6, 2.0);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i / kRate;
+        const double t = static_cast<double>(i) / kRate;
         const double envelope = std::exp(-t / decay);
         const double tone = std::sin(kTwoPi * frequency * t) * envelope;
         const double snap = body(noise(random)) * std::exp(-t / (decay * 0.35));
@@ -108,7 +108,7 @@ std::vector<float> SoundSynth::shuffle() {
         const double gain = 0.5 + 0.5 * unit(random);
         const auto first = static_cast<std::size_t>(t * kRate);
         for (std::size_t i = 0; i < static_cast<std::size_t>(0.012 * kRate) && first + i < out.size(); ++i) {
-            const double local = i / kRate;
+            const double local = static_cast<double>(i) / kRate;
             out[first + i] += static_cast<float>(gain * paper(noise(random)) * std::exp(-local / 0.0035));
         }
         const double gap = 0.026 - 0.012 * std::min(1.0, flick / 30.0);
@@ -118,7 +118,7 @@ std::vector<float> SoundSynth::shuffle() {
     BandPass thump(240, 1.0);
     const auto settle = static_cast<std::size_t>(0.84 * kRate);
     for (std::size_t i = 0; settle + i < out.size(); ++i) {
-        const double local = i / kRate;
+        const double local = static_cast<double>(i) / kRate;
         out[settle + i] += static_cast<float>(3.0 * thump(noise(random)) * std::exp(-local / 0.03));
     }
     normalise(out, 0.75f);
@@ -132,7 +132,7 @@ std::vector<float> SoundSynth::cardPop() {
     BandPass slap(1800, 1.2);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const double t = i / kRate;
+        const double t = static_cast<double>(i) / kRate;
         // A low thump whose pitch falls as the card settles, and the slap of the card on the cloth.
         const double frequency = 90 + 120 * std::exp(-t / 0.02);
         phase += kTwoPi * frequency / kRate;
@@ -167,7 +167,7 @@ std::vector<float> SoundSynth::loseJingle() {
     const auto first = static_cast<std::size_t>(0.9 * kRate);
     double phase = 0;
     for (std::size_t i = 0; first + i < out.size(); ++i) {
-        const double t = i / kRate;
+        const double t = static_cast<double>(i) / kRate;
         const double length = 0.8;
         const double frequency = 329.63 * (1 + 0.012 * std::sin(kTwoPi * 5 * t)) - 20 * t;
         phase += kTwoPi * frequency / kRate;

@@ -51,7 +51,8 @@ void buildCards(Scene* scene) {
         Sprite* card =
             Sprite::create(i == 7 ? "cards/card_back.png" : (i % 2 ? "cards/s12.png" : "cards/h14.png"));
         if (!card) continue;
-        card->setPosition(120 + i * 45.0f, 120 + (i == 0 || i == 7 ? 0 : 8));
+        card->setPosition(120 + static_cast<float>(i) * 45.0f,
+                          static_cast<float>(120 + (i == 0 || i == 7 ? 0 : 8)));
         card->setRotation(angles[i]);
         if (i == 3) card->setColor({180, 180, 180});  // a dimmed card
         scene->addChild(card, 100 + i);
@@ -158,7 +159,7 @@ void buildScrollAndAnimation(Scene* scene) {
             "Round " + std::to_string(row + 1) + "    +" + std::to_string(row * 13), kLatin, 22);
         line->setColor({59, 59, 59});
         line->setAnchorPoint({0, 0.5f});
-        line->setPosition(20, 500 - row * 40.0f);
+        line->setPosition(20, 500 - static_cast<float>(row) * 40.0f);
         view->addChild(line, 1);
     }
     scene->addChild(view, 4);

@@ -39,7 +39,7 @@ void card(const std::filesystem::path& path, bool red) {
     auto s = surface(100, 140);
     fill(s.get(), 0, 0, 100, 140, 60, 60, 60);
     fill(s.get(), 2, 2, 96, 136, 250, 246, 232);
-    const Uint8 r = red ? 200 : 30, g = red ? 30 : 30, b = red ? 40 : 30;
+    const Uint8 r = red ? 200 : 30, g = 30, b = red ? 40 : 30;
     fill(s.get(), 8, 8, 14, 20, r, g, b);
     disc(s.get(), 50, 70, 18, r, g, b);
     save(s.get(), path);

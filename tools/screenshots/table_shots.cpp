@@ -35,7 +35,8 @@ struct Setup {
 bool playToState(ShotStage& stage, TableDriver& driver, const Setup& setup,
                  const std::function<bool(TableDriver&)>& reached, int shuffles = 12) {
     for (int attempt = 0; attempt < shuffles; ++attempt) {
-        if (!driver.start(setup.mode, setup.partner, setup.complex, std::time_t{1700000000} + attempt * 7919))
+        if (!driver.start(setup.mode, setup.partner, setup.complex,
+                          std::time_t{1700000000} + std::time_t{attempt} * 7919))
             return false;
         if (driver.playUntil([&] { return reached(driver); })) return true;
         stage.step(1);

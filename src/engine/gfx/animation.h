@@ -19,7 +19,9 @@ class Animation : public Ref {
     [[nodiscard]] const std::vector<RefPtr<SpriteFrame>>& getFrames() const { return frames_; }
     [[nodiscard]] float getDelayPerUnit() const { return delay_; }
     [[nodiscard]] unsigned getLoops() const { return loops_; }
-    [[nodiscard]] double getDuration() const { return static_cast<double>(delay_) * frames_.size() * loops_; }
+    [[nodiscard]] double getDuration() const {
+        return static_cast<double>(delay_) * static_cast<double>(frames_.size()) * loops_;
+    }
 
   protected:
     ~Animation() override = default;

@@ -76,7 +76,8 @@ BidiRuns::BidiRuns(std::string_view paragraph, bool rightToLeft)
     const bool resolved = fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count,
                                                               &direction, levels.data()) != 0;
     for (std::size_t k = 0; k < characters_.size(); ++k) {
-        if (resolved) characters_[k].level = levels[k];
+        // Resolved levels lie between 0 and FriBidi's deepest, 125.
+        if (resolved) characters_[k].level = static_cast<unsigned char>(levels[k]);
         characters_[k].whitespace = FRIBIDI_IS_EXPLICIT_OR_BN_OR_WS(types[k]) || types[k] == FRIBIDI_TYPE_SS;
     }
 }

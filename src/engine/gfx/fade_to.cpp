@@ -18,7 +18,8 @@ void FadeTo::onStart() {
 }
 
 void FadeTo::update(float progress) {
-    const float value = static_cast<float>(start_) + (static_cast<float>(end_) - start_) * progress;
+    const float value =
+        static_cast<float>(start_) + (static_cast<float>(end_) - static_cast<float>(start_)) * progress;
     getTarget()->setOpacity(progress >= 1.0f ? end_ : static_cast<std::uint8_t>(std::lround(value)));
 }
 

@@ -225,8 +225,8 @@ void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) 
         if (clip.size() < 3) return;  // an empty clip shows nothing
         polygon = clipAgainst(std::move(polygon), clip, [](const Vertex& a, const Vertex& b, float t) {
             auto mix = [t](std::uint8_t x, std::uint8_t y) {
-                return static_cast<std::uint8_t>(static_cast<float>(x) + (static_cast<float>(y) - x) * t +
-                                                 0.5f);
+                return static_cast<std::uint8_t>(static_cast<float>(x) +
+                                                 (static_cast<float>(y) - static_cast<float>(x)) * t + 0.5f);
             };
             return Vertex{a.world + (b.world - a.world) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t,
                           Color4B(mix(a.color.r, b.color.r), mix(a.color.g, b.color.g),
@@ -247,10 +247,10 @@ void Renderer::emitPolygon(const Texture* texture, std::vector<Vertex> polygon) 
         centre.world += vertex.world;
         centre.u += vertex.u;
         centre.v += vertex.v;
-        r += vertex.color.r;
-        g += vertex.color.g;
-        b += vertex.color.b;
-        a += vertex.color.a;
+        r += static_cast<float>(vertex.color.r);
+        g += static_cast<float>(vertex.color.g);
+        b += static_cast<float>(vertex.color.b);
+        a += static_cast<float>(vertex.color.a);
     }
     const auto n = static_cast<float>(polygon.size());
     centre.world = centre.world / n;

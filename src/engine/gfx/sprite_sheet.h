@@ -24,7 +24,7 @@ struct SpriteSheetFrame {
 class SpriteSheet {
   public:
     // Sheets are a few kilobytes; a larger file is not read.
-    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1024} * 1024;
 
     // Null, with problem set, when the text is not XML or has no frames dict.
     [[nodiscard]] static std::optional<SpriteSheet> parse(std::string_view xml, std::string& problem);

@@ -49,11 +49,10 @@ class Client {
         request->handler = std::move(handler);
         std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
         const char* problem = nullptr;
-        if (!multi_ || !easy) {
-            problem = "cannot start a transfer";
-        } else if (!configure(easy.get(), url, *request)) {
+        const bool ready = multi_ && easy;
+        if (ready && !configure(easy.get(), url, *request)) {
             problem = "unsupported request";
-        } else if (curl_multi_add_handle(multi_, easy.get()) != CURLM_OK) {
+        } else if (!ready || curl_multi_add_handle(multi_, easy.get()) != CURLM_OK) {
             problem = "cannot start a transfer";
         }
         if (problem) {

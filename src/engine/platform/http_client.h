@@ -49,7 +49,7 @@ class HttpClient {
     [[nodiscard]] static long timeoutMilliseconds();
 
     // Largest body accepted; a longer answer fails the request.
-    static constexpr std::size_t kMaxBodyBytes = 16u * 1024u * 1024u;
+    static constexpr std::size_t kMaxBodyBytes = std::size_t{16} * 1024 * 1024;
 };
 
 }  // namespace engine

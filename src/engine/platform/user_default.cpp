@@ -176,7 +176,9 @@ UserDefault::Document UserDefault::parseDocument(std::string_view text) {
         const auto& value = member.value;
         if (!isValidUtf8(key)) {
             ++result.skipped;
-        } else if (value.IsBool()) {
+            continue;
+        }
+        if (value.IsBool()) {
             result.values.insert_or_assign(std::move(key), value.GetBool());
         } else if (value.IsInt()) {
             result.values.insert_or_assign(std::move(key), value.GetInt());
