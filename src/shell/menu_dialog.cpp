@@ -38,9 +38,7 @@ bool MenuDialog::initDialog() {
 bool MenuDialog::buildFrame(const std::string& panelImage, const char* titleKey, TitlePlacement placement,
                             FrameDepths depths) {
     if (depths.dim >= 0) {
-        addChild(
-            engine::LayerColor::create(engine::Color4B(0, 0, 0, 50), visibleSize_.width, visibleSize_.height),
-            depths.dim);
+        addChild(engine::LayerColor::create(kScrim, visibleSize_.width, visibleSize_.height), depths.dim);
     }
     panel_ = engine::Sprite::create(panelImage);
     if (!panel_) return false;

@@ -24,6 +24,9 @@ class MenuDialog : public engine::LayerColor {
     static constexpr int kMessageTag = 4;
     static constexpr engine::Color3B kBlue{15, 115, 195};
     static constexpr engine::Color3B kGrey{59, 59, 59};
+    // The dark veil over the whole screen behind every dialog (55%): nothing of the menu below
+    // competes with the dialog.
+    static constexpr engine::Color4B kScrim{0, 0, 0, 141};
 
     // The menu to re-enable (and call on) when the dialog closes; not owned, may be null.
     void setMenu(MenuHost* menu) { menu_ = menu; }

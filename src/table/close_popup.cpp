@@ -17,10 +17,6 @@ ClosePopup* ClosePopup::create() {
 bool ClosePopup::init() {
     if (!initDialog("ClosePopup")) return false;
 
-    if (auto* dim =
-            engine::LayerColor::create(engine::Color4B(0, 0, 0, 50), visibleSize.width, visibleSize.height)) {
-        addChild(dim, 1);
-    }
     auto* panel = addPanel("popup/bg_s.png", 2);
     const float pw = backgroundSize.width;
     const float ph = backgroundSize.height;

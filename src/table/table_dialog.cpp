@@ -12,7 +12,7 @@
 
 bool TableDialog::initDialog(const char* name) {
     dialogName = name;
-    if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
+    if (!initWithColor(kScrim)) return false;
     auto& director = engine::Director::instance();
     visibleSize = director.getVisibleSize();
     visibleOrigin = director.getVisibleOrigin();

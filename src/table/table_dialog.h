@@ -33,6 +33,9 @@ class TableDialog : public engine::LayerColor {
   public:
     static constexpr int kTitleTag = 7;
     static constexpr engine::Color4B kTitleColour{15, 115, 195, 255};
+    // The dark veil over the whole table behind every dialog (55%): nothing of the table below
+    // competes with the dialog.
+    static constexpr engine::Color4B kScrim{0, 0, 0, 141};
 
     void setScreen(TableScreen* table) { screen = table; }
 

@@ -101,7 +101,8 @@ TEST_F(SettingsPopupTest, LaysOutFrameRowsAndButtonsFromThePanelSize) {
     const auto* dim = dynamic_cast<const engine::LayerColor*>(popup->getChildren().front());
     ASSERT_NE(dim, nullptr);
     EXPECT_EQ(dim->getLocalZOrder(), 1);
-    EXPECT_EQ(dim->getFillColor(), engine::Color4B(0, 0, 0, 50));
+    EXPECT_EQ(dim->getFillColor(), MenuDialog::kScrim);
+    EXPECT_GE(dim->getFillColor().a, 0.55f * 255) << "the menu shows through the dialog's veil";
     EXPECT_EQ(popup->getLogoutButton()->getTitleText(), getString4Key("r_log_out"));
     EXPECT_EQ(popup->getLanguageButton()->getTitleText(), getString4Key("english"));
 }

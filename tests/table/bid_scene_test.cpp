@@ -64,7 +64,7 @@ TEST_F(BidSceneTest, FrameAndTitleFollowTheBackgroundSize) {
     ASSERT_GT(bg.width, 0);
     BidScene* dialog = openDialog(31);
 
-    EXPECT_EQ(dialog->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_EQ(dialog->getFillColor(), TableDialog::kScrim);  // the veil over the table
     EXPECT_EQ(dialog->getContentSize(), engine::Size(1280, 800));
     const engine::Sprite* background = nullptr;
     for (auto* child : dialog->getChildren()) {

@@ -82,17 +82,10 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
     ClosePopup* popup = openPopup();
     const float left = (1280 - p.width) / 2, bottom = (800 - p.height) / 2;
 
-    EXPECT_EQ(popup->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    // The dialog itself is the veil over the whole table, dark enough that nothing competes.
+    EXPECT_EQ(popup->getFillColor(), TableDialog::kScrim);
+    EXPECT_GE(popup->getFillColor().a, 0.55f * 255);
     EXPECT_EQ(popup->getContentSize(), engine::Size(1280, 800));
-
-    engine::LayerColor* dim = nullptr;
-    for (auto* child : popup->getChildren()) {
-        if (auto* layer = dynamic_cast<engine::LayerColor*>(child)) dim = layer;
-    }
-    ASSERT_NE(dim, nullptr);
-    EXPECT_EQ(dim->getLocalZOrder(), 1);
-    EXPECT_EQ(dim->getFillColor(), engine::Color4B(0, 0, 0, 50));
-    EXPECT_EQ(dim->getContentSize(), engine::Size(1280, 800));
 
     engine::Sprite* frame = panel(popup);
     ASSERT_NE(frame, nullptr);

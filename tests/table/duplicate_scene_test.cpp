@@ -84,7 +84,7 @@ TEST_F(DuplicateSceneTest, FrameTitleAndCloseButtonFollowTheBackgroundSize) {
     ASSERT_GT(bg.width, 0);
     DuplicateScene* dialog = openDialog(1);
 
-    EXPECT_EQ(dialog->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_EQ(dialog->getFillColor(), TableDialog::kScrim);  // the veil over the table
     auto* title = dialog->getChildByTag<engine::Label>(DuplicateScene::kTitleTag);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), getString4Key("double"));

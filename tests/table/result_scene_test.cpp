@@ -96,7 +96,7 @@ TEST_F(ResultSceneTest, FrameTitleCloseAndRowAreaFollowThePictureSizes) {
     ASSERT_GT(bg.width, 0);
     ResultScene* sheet = openSheet();
 
-    EXPECT_EQ(sheet->getFillColor(), engine::Color4B(0, 0, 0, 0));
+    EXPECT_EQ(sheet->getFillColor(), TableDialog::kScrim);  // the veil over the table
     auto* title = sheet->getChildByTag<engine::Label>(ResultScene::kTitleTag);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), getString4Key("total_result"));
