@@ -70,7 +70,8 @@ bool MenuScene::init() {
     addGameButton("public", ox + w / 2, kPublicTag, &MenuScene::menuPublicCallback);
     addGameButton("expert", ox + 3 * w / 4, kExpertTag, &MenuScene::menuExpertCallback);
     if (auto* notice = engine::Label::createWithTTF(getString4Key("more_than_100p"), getFont(0), 20)) {
-        notice->setTextColor(engine::Color4B(255, 0, 0, 255));
+        // A light amber: red on the felt reads at about 2 : 1, this at better than 4.5 : 1.
+        notice->setTextColor(engine::Color4B(255, 228, 150, 255));
         const engine::MenuItemImage* expert = getGameButton(kExpertTag);
         const engine::Vec2 expertAt =
             expert ? expert->getPosition() : engine::Vec2(ox + 3 * w / 4, oy + h / 2);

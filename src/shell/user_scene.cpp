@@ -89,7 +89,8 @@ bool UserScene::init() {
         addChild(frame, 1);
     }
     // Name and last-seen date stack between the avatar ring's lower edge and the points plate.
-    addLabel("User Name", 0, 40, kBlue, {cx, cy + h / 8 + 20}, 2, kNameTag);
+    // White on the navy panel: the menu's blue there reads at less than 2 : 1.
+    addLabel("User Name", 0, 40, engine::Color3B::white(), {cx, cy + h / 8 + 20}, 2, kNameTag);
     addLabel("Last seen : 06/09/2016", 1, 24, kPaleBlue, {cx, cy + h / 16 + 30}, 2, kLastSeenTag);
     if (auto* plate = engine::Sprite::create("user/points.png")) {
         plate->setPosition(cx, cy + 20);

@@ -23,6 +23,7 @@
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
 #include "shell_test_support.h"
+#include "support/contrast.h"
 
 namespace shell_test {
 namespace {
@@ -128,6 +129,16 @@ TEST_F(MenuSceneTest, GameButtonsShowThePicturesOfTheCurrentLanguage) {
     EXPECT_NE(training->getNormalImage()->getTexture()->getName().find("training_ar.png"), std::string::npos);
     EXPECT_NE(training->getDisabledImage()->getTexture()->getName().find("training_d_ar.png"),
               std::string::npos);
+}
+
+// The notice under the locked expert game reads against the felt: 4.5 : 1 at least.
+TEST_F(MenuSceneTest, PointsNoticeStandsOutFromTheFelt) {
+    MenuScene* menu = openMenu();
+    step();
+    const auto* notice = menu->getButtonPanel()->getChildByTag<engine::Label>(MenuScene::kPointsNoticeTag);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    EXPECT_GE(test::contrastBehind(director().captureFrame(), director().getDesignSize(), *notice), 4.5);
 }
 
 TEST_F(MenuSceneTest, ExpertOpensOnlyForASignedInUserWithMoreThan99Points) {

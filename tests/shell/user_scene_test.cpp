@@ -19,6 +19,7 @@
 #include "shell/leaderboard_scene.h"
 #include "shell/menu_scene.h"
 #include "shell_test_support.h"
+#include "support/contrast.h"
 
 namespace shell_test {
 namespace {
@@ -116,6 +117,20 @@ TEST_F(UserSceneTest, NameAndLastSeenStandBetweenTheRingAndThePlate) {
     EXPECT_GE(lastSeen.low, plate.maxY()) << "the date runs into the points plate";
     EXPECT_GE(profile->getChildByTag<engine::Label>(UserScene::kLastSeenTag)->getFontSize(), 22)
         << "the date is large enough to read";
+}
+
+// The name and the date read against the profile's navy: 4.5 : 1 at least.
+TEST_F(UserSceneTest, NameAndDateStandOutFromTheBackground) {
+    Game::userName = "Nour Haddad";
+    Game::lastSeen = "2024-05-01";
+    UserScene* profile = openProfile();
+    step();
+    const engine::FrameImage frame = director().captureFrame();
+    for (int tag : {UserScene::kNameTag, UserScene::kLastSeenTag}) {
+        const auto* label = profile->getChildByTag<engine::Label>(tag);
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(test::contrastBehind(frame, director().getDesignSize(), *label), 4.5) << label->getString();
+    }
 }
 
 TEST_F(UserSceneTest, RecordCaptionsStayInsideTheirCirclesInEitherLanguage) {
