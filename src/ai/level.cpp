@@ -7,6 +7,14 @@
 
 Level::~Level() = default;
 
+bool Level::seatsSet(int seat) const {
+    if (seat < 0 || seat >= kSeatCount) return false;
+    for (const Player* p : players) {
+        if (p == nullptr) return false;
+    }
+    return true;
+}
+
 bool Level::seatsReady(int seat, const char* where) const {
     if (seat < 0 || seat >= kSeatCount) {
         ENGINE_LOG_ERROR("%s: seat %d is not a seat", where, seat);

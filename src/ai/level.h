@@ -52,6 +52,8 @@ class Level {
   protected:
     // True when seat is 0..3 and all four seats are set; otherwise logs where the call came from.
     bool seatsReady(int seat, const char* where) const;
+    // The same check without a word: true when `seat` is a seat and every seat is set.
+    [[nodiscard]] bool seatsSet(int seat) const;
     // What every contract's setTable does: keeps t in slot when it is a table of kind TableKind (or
     // null); otherwise logs "<owner>::setTable: not a <kindName>" and keeps the old one.
     template <class TableKind, class Slot>
