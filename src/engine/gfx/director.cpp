@@ -484,9 +484,13 @@ void Director::mainLoop() {
             continue;
         }
         if (dt < interval_) {
-            const double wait = interval_ - dt;
-            if (wait > 0.002) SDL_Delay(static_cast<Uint32>(wait * 1000.0 - 1.0));
-            continue;
+            // Sleep to the next frame, never spin: a frame up to a millisecond late is not seen, a
+            // core kept busy polling is (an idle screen cost several percent of a core).
+            const double waitMs = (interval_ - dt) * 1000.0;
+            if (waitMs >= 1.0) {
+                SDL_Delay(static_cast<Uint32>(waitMs));
+                continue;
+            }
         }
         last = now;
         stepFrame(dt * timeScale_);
