@@ -27,6 +27,7 @@
 #include "shell/resume_offer.h"
 #include "shell/resume_popup.h"
 #include "shell/settings_popup.h"
+#include "shell/stats_scene.h"
 #include "shell/train_mode_menu.h"
 #include "shell/user_scene.h"
 #include "table/game_scene.h"
@@ -93,6 +94,15 @@ bool MenuScene::init() {
                 &MenuScene::menuUserCallback);
     addItemMenu("Buttons/settings.png", "Buttons/settings_s.png", {ox + 7 * w / 8, oy}, false, kSettingsTag,
                 &MenuScene::menuSettingsCallback);
+    // The statistics, between the profile and the settings on the bottom row.
+    if (auto* stats =
+            engine::MenuItemImage::create("Buttons/stats.png", "Buttons/stats_s.png",
+                                          [this](engine::Ref* sender) { menuStatsCallback(sender); })) {
+        stats->setPosition(ox + w / 2, oy + stats->getContentSize().height / 2 + 80);
+        auto* menu = engine::Menu::create();
+        menu->addItem(stats, 0, kStatsTag);
+        addChild(menu, 2, kStatsTag);
+    }
 
     if (const auto* mode = getItemMenu(kModeTag)) {
         const engine::Size item = mode->getChildren().front()->getContentSize();
@@ -260,7 +270,7 @@ void MenuScene::setEnabled(bool on) {
     if (auto* training = getGameButton(kTrainingTag)) training->setEnabled(on);
     if (auto* publicButton = getGameButton(kPublicTag)) publicButton->setEnabled(on);
     applyExpertLock();
-    for (int tag = kModeTag; tag <= kSettingsTag; ++tag) {
+    for (int tag = kModeTag; tag <= kStatsTag; ++tag) {
         if (auto* menu = getItemMenu(tag)) menu->setEnabled(on);
     }
     // The arrows would slide the picker under an open dialog.
@@ -369,6 +379,12 @@ void MenuScene::menuUserCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     if (!Firebase::isLogined()) return;
     ScreenTransition::fadeTo(UserScene::createScene());
+}
+
+void MenuScene::menuStatsCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    if (engine::Director::instance().isSceneChangePending()) return;
+    ScreenTransition::fadeTo(StatsScene::createScene([] { return MenuScene::createScene(); }));
 }
 
 void MenuScene::menuSettingsCallback(engine::Ref*) {

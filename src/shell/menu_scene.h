@@ -35,6 +35,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     static constexpr int kHelpTag = 11;
     static constexpr int kUserTag = 12;
     static constexpr int kSettingsTag = 13;
+    static constexpr int kStatsTag = 14;
     static constexpr int kModeLabelTag = 17;
     // Width of the mode pill not given to its label: the round icon on the left, the rounded end.
     static constexpr float kModeLabelInset = 130;
@@ -65,6 +66,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     void menuHelpCallback(engine::Ref* sender);
     void menuUserCallback(engine::Ref* sender);
     void menuSettingsCallback(engine::Ref* sender);
+    void menuStatsCallback(engine::Ref* sender);
 
     // Takes the stake of Game::gameMode and opens the table screen in that mode. A ranked game
     // first waits, behind the busy indicator, until the signed-in user's record has arrived, so

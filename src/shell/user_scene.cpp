@@ -21,6 +21,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "shell/leaderboard_scene.h"
+#include "shell/stats_scene.h"
 #include "shell/text_font.h"
 #include "table/scene_routes.h"
 #include "table/screen_transition.h"
@@ -83,6 +84,16 @@ bool UserScene::init() {
         const engine::Size own = close->getContentSize();
         close->setPosition(origin_.x + w - 65 - own.width / 2, origin_.y + h - 30 - own.height / 2);
         addChild(engine::Menu::create(close), 1);
+    }
+    // The statistics, in the corner facing the close item.
+    if (auto* stats =
+            engine::MenuItemImage::create("Buttons/stats.png", "Buttons/stats_s.png",
+                                          [this](engine::Ref* sender) { menuStatsCallback(sender); })) {
+        const engine::Size own = stats->getContentSize();
+        stats->setPosition(origin_.x + 60 + own.width / 2, origin_.y + h - 30 - own.height / 2);
+        auto* menu = engine::Menu::create();
+        menu->addItem(stats, 0, kStatsTag);
+        addChild(menu, 1, kStatsTag);
     }
     if (auto* frame = engine::Sprite::create("user/user.png")) {
         frame->setPosition(cx, cy + h / 4 + 55);
@@ -224,6 +235,12 @@ void UserScene::menuBackCallback(engine::Ref*) {
     ScreenTransition::fadeTo(menu);
 }
 
+void UserScene::menuStatsCallback(engine::Ref*) {
+    playEffect("sounds/button.mp3");
+    if (engine::Director::instance().isSceneChangePending()) return;
+    ScreenTransition::fadeTo(StatsScene::createScene([] { return UserScene::createScene(); }));
+}
+
 void UserScene::menuTopPlayersCallback(engine::Ref*) {
     playEffect("sounds/button.mp3");
     auto* board = LeaderboardScene::create();
@@ -233,6 +250,7 @@ void UserScene::menuTopPlayersCallback(engine::Ref*) {
     }
     pause();
     if (auto* topTen = getTopTenButton()) topTen->setEnabled(false);
+    if (auto* stats = getChildByTag<engine::Menu>(kStatsTag)) stats->setEnabled(false);
     board->setUserScene(this);
     board->setPosition(0, 0);
     addChild(board, 2001);
@@ -245,4 +263,5 @@ void UserScene::setEnabled(bool on) {
         pause();
     }
     if (auto* topTen = getTopTenButton()) topTen->setEnabled(on);
+    if (auto* stats = getChildByTag<engine::Menu>(kStatsTag)) stats->setEnabled(on);
 }

@@ -23,6 +23,7 @@ class UserScene : public engine::Layer, public DialogHost {
     static constexpr int kLoseTag = 26;
     static constexpr int kStreakTag = 27;
     static constexpr int kTopTenTag = 31;
+    static constexpr int kStatsTag = 32;
     static constexpr int kAvatarDepth = 2;
 
     static engine::Scene* createScene();
@@ -40,6 +41,7 @@ class UserScene : public engine::Layer, public DialogHost {
 
     void menuBackCallback(engine::Ref* sender);
     void menuTopPlayersCallback(engine::Ref* sender);
+    void menuStatsCallback(engine::Ref* sender);
     void setEnabled(bool on) override;
 
     [[nodiscard]] engine::Button* getTopTenButton() const;

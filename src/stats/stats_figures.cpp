@@ -25,6 +25,8 @@ void addDeal(ContractFigures& figures, const DealStats& deal) {
     figures.othersSum += deal.othersScore;
     figures.kingTaken += deal.kingTaken;
     figures.queensTaken += deal.queensTaken;
+    figures.diamondsTaken += deal.diamondsTaken;
+    figures.tricksTaken += deal.tricks;
     if (deal.doubled != 0) ++figures.dealsDoubled;
     figures.cardsDoubled += cardCount(deal.doubled);
     figures.doublingsPaid += cardCount(deal.doubledPaid & deal.doubled);

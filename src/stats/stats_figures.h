@@ -20,9 +20,11 @@ struct ContractFigures {
     long long othersSum = 0;  // the computer seats' scores together (three a deal)
     int best = 0;             // the user's best and worst score of a deal; 0 without deals
     int worst = 0;
-    int kingTaken = 0;     // deals in which the user took the King of Hearts
-    int queensTaken = 0;   // queens the user took
-    int dealsDoubled = 0;  // deals in which the user doubled a card
+    int kingTaken = 0;      // deals in which the user took the King of Hearts
+    int queensTaken = 0;    // queens the user took
+    int diamondsTaken = 0;  // diamonds the user took
+    int tricksTaken = 0;    // tricks the user took
+    int dealsDoubled = 0;   // deals in which the user doubled a card
     int cardsDoubled = 0;
     int doublingsPaid = 0;        // cards the user doubled that an opponent took
     int doubledAgainst = 0;       // cards another seat doubled that the user took

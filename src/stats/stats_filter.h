@@ -8,18 +8,22 @@ enum class StatsFilter { All, Solo, Partners, Classic, Complex };
 inline constexpr StatsFilter kStatsFilters[] = {StatsFilter::All, StatsFilter::Solo, StatsFilter::Partners,
                                                 StatsFilter::Classic, StatsFilter::Complex};
 
-[[nodiscard]] constexpr bool matchesFilter(const GameStats& game, StatsFilter filter) {
+[[nodiscard]] constexpr bool matchesFilter(bool partner, bool complex, StatsFilter filter) {
     switch (filter) {
         case StatsFilter::All:
             return true;
         case StatsFilter::Solo:
-            return !game.partner;
+            return !partner;
         case StatsFilter::Partners:
-            return game.partner;
+            return partner;
         case StatsFilter::Classic:
-            return !game.complex;
+            return !complex;
         case StatsFilter::Complex:
-            return game.complex;
+            return complex;
     }
     return true;
+}
+
+[[nodiscard]] constexpr bool matchesFilter(const GameStats& game, StatsFilter filter) {
+    return matchesFilter(game.partner, game.complex, filter);
 }

@@ -14,6 +14,7 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "services/launch_options.h"
+#include "services/statistics.h"
 #include "shell/main_menu_route.h"
 #include "support/service_state.h"
 #include "table/scene_routes.h"
@@ -69,6 +70,7 @@ void ShellTest::TearDown() {
     engine::Sound::setPlayer(nullptr);
     forgetServiceScreens();
     SceneRoutes::setMainMenu({});
+    Statistics::close();  // its database lives in this test's writable folder
 }
 
 void ShellTest::runScene(engine::Scene* scene) {

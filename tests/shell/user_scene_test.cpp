@@ -42,6 +42,15 @@ class UserSceneTest : public ShellTest {
     }
 };
 
+// The profile's picture items but the statistics': its close item.
+std::vector<engine::MenuItemImage*> closeItems(const engine::Node* profile) {
+    std::vector<engine::MenuItemImage*> items;
+    collectChildren(profile, items);
+    std::erase_if(items,
+                  [](const engine::MenuItemImage* item) { return item->getTag() == UserScene::kStatsTag; });
+    return items;
+}
+
 const engine::Sprite* spriteShowing(const engine::Node* parent, const std::string& picture) {
     for (const engine::Node* child : parent->getChildren()) {
         const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
@@ -57,12 +66,22 @@ TEST_F(UserSceneTest, LaysOutEveryElementFromThePictureSizes) {
     UserScene* profile = openProfile();
     const float w = 1280, h = 800, cx = 640, cy = 400;
     const engine::Size close = imageSize("Buttons/btn_close.png");
-    std::vector<engine::MenuItemImage*> items;
-    collectChildren(profile, items);
+    const std::vector<engine::MenuItemImage*> items = closeItems(profile);
     ASSERT_EQ(items.size(), 1u);
+    const auto* statsMenu = profile->getChildByTag(UserScene::kStatsTag);
+    ASSERT_NE(statsMenu, nullptr);
+    const engine::Node* stats = statsMenu->getChildByTag(UserScene::kStatsTag);
+    ASSERT_NE(stats, nullptr);
+    const engine::Size statsSize = imageSize("Buttons/stats.png");
     std::vector<LayoutRow> rows = {
         {"close item", items[0], {w - 65 - close.width / 2, h - 30 - close.height / 2}, 0},
         {"close menu", items[0]->getParent(), {0, 0}, 1},
+        {"statistics item",
+         stats,
+         {60 + statsSize.width / 2, h - 30 - statsSize.height / 2},
+         0,
+         UserScene::kStatsTag},
+        {"statistics menu", statsMenu, {0, 0}, 1, UserScene::kStatsTag},
         {"user frame", spriteShowing(profile, "user/user.png"), {cx, cy + h / 4 + 55}, 1},
         {"name", profile->getChildByTag(UserScene::kNameTag), {cx, cy + h / 8 + 20}, 2, UserScene::kNameTag},
         {"last seen", profile->getChildByTag(UserScene::kLastSeenTag), {cx, cy + h / 16 + 30}, 2},
@@ -250,8 +269,7 @@ TEST_F(UserSceneTest, TopTenOpensTheLeaderboardOverAPausedProfile) {
 
 TEST_F(UserSceneTest, CloseItemAndBackKeyReturnToTheMenu) {
     UserScene* profile = openProfile();
-    std::vector<engine::MenuItemImage*> items;
-    collectChildren(profile, items);
+    const std::vector<engine::MenuItemImage*> items = closeItems(profile);
     ASSERT_EQ(items.size(), 1u);
     tap(items[0]);
     EXPECT_NE(stepUntilShown<MenuScene>(60), nullptr);

@@ -201,6 +201,10 @@ TEST(StatsFigures, PenaltyCardsDoublingsAndPlacesAreCountedPerContract) {
     EXPECT_EQ(complex.doublingsPaid, 0);
     EXPECT_EQ(complex.kingTaken, 1);
     EXPECT_EQ(complex.queensTaken, 1);
+    EXPECT_EQ(complex.tricksTaken, 2 + 2);
+    EXPECT_EQ(complex.diamondsTaken, 1);
+    EXPECT_EQ(figures.contract(kBidDiamonds).diamondsTaken, 2);
+    EXPECT_EQ(figures.contract(kBidLotosh).tricksTaken, 3);
     const ContractFigures& trix = figures.contract(kBidTrix);
     EXPECT_EQ(trix.places, (std::array<int, 4>{1, 1, 1, 0}));
     EXPECT_DOUBLE_EQ(trix.averagePlace(), 2.0);

@@ -68,6 +68,19 @@ const Glyph kHelp = [](cairo_t* cr, double cx, double cy, double s) {
     style.colour = palette::kTextBlue;
     TextPainter::drawCentred(cr, "?", style, cx, cy);
 };
+// Three bars of different heights on a base line: the statistics.
+const Glyph kChart = [](cairo_t* cr, double cx, double cy, double s) {
+    const double bar = s * 0.16;
+    const double gap = s * 0.07;
+    const double base = cy + s * 0.3;
+    const double heights[3] = {0.32, 0.58, 0.44};
+    for (int i = 0; i < 3; ++i) {
+        const double x = cx - 1.5 * bar - gap + i * (bar + gap);
+        Shapes::roundedRect(cr, x, base - s * heights[i], bar, s * heights[i], bar * 0.2);
+    }
+    cairo_rectangle(cr, cx - 1.5 * bar - gap * 2, base, 3 * bar + gap * 4, s * 0.05);
+    fillBlue(cr);
+};
 const Glyph kPerson = [](cairo_t* cr, double cx, double cy, double s) {
     cairo_save(cr);
     Shapes::circle(cr, cx, cy, s * 0.55);
@@ -468,6 +481,9 @@ void ButtonArt::menuButtons(AssetWriter& writer) {
     const Canvas settings = roundButton(110, kGear, ring);
     writer.png("Buttons/settings.png", settings);
     writer.png("Buttons/settings_s.png", PictureFilter::pressed(settings));
+    const Canvas stats = roundButton(110, kChart, ring);
+    writer.png("Buttons/stats.png", stats);
+    writer.png("Buttons/stats_s.png", PictureFilter::pressed(stats));
 }
 
 void ButtonArt::contractButtons(AssetWriter& writer) {

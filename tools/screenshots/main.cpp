@@ -24,6 +24,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/statistics.h"
 #include "shell/game_app.h"
 #include "shot_registry.h"
 
@@ -75,6 +76,7 @@ void resetServices(const std::filesystem::path& folder, int language) {
     Firebase::menuScene = nullptr;
     Firebase::gameScene = nullptr;
     Firebase::leaderboardScene = nullptr;
+    Statistics::close();  // the folder is made anew: so is its record database
 }
 
 }  // namespace
