@@ -2,7 +2,9 @@
 // number of pips, suits told apart by colour and by shape, distinct court pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -22,8 +24,13 @@ struct Box {
 };
 
 // The pip area of a 100 x 140 face, clear of both corner indices.
-constexpr Box kPipArea{21, 10, 79, 130};
-constexpr Box kTopLeftIndex{0, 0, 22, 42};
+constexpr Box kPipArea{27, 10, 73, 130};
+constexpr Box kTopLeftIndex{0, 0, 28, 50};
+// What the table leaves in sight of a card under its neighbours: the fan of the hand shows a strip
+// down the left of every card, the Trix piles the top of the cards below the one on top. The index
+// must lie in the corner where the two meet (the table's tests check the table leaves it open).
+constexpr double kSightWidth = 0.3;
+constexpr double kSightHeight = 0.35;
 
 PixelView loadCard(const std::string& folder, char suit, int value) {
     const std::string name = "cards/" + folder + "/" + suit + std::to_string(value) + ".png";
@@ -155,7 +162,7 @@ TEST(CardFaces, RedSuitsAreRedAndBlackSuitsNearBlack) {
                     }
                 }
                 EXPECT_GT(ink, 100) << folder << " " << suit << value;
-                EXPECT_GE(inSuitColour, ink * 9 / 10) << folder << " " << suit << value;
+                EXPECT_GE(inSuitColour, ink * 17 / 20) << folder << " " << suit << value;
                 EXPECT_EQ(inOtherColour, 0) << folder << " " << suit << value;
             }
         }
@@ -176,7 +183,7 @@ TEST(CardFaces, SuitsDifferInOutlineNotOnlyInColour) {
 }
 
 TEST(CardFaces, CourtCardsHaveDistinctColouredPictures) {
-    constexpr Box kFrame{23, 17, 77, 123};
+    constexpr Box kFrame{30, 11, 70, 129};
     for (char suit : kSuits) {
         std::array<std::vector<bool>, 3> masks;
         for (int value = 11; value <= 13; ++value) {
@@ -192,8 +199,8 @@ TEST(CardFaces, CourtCardsHaveDistinctColouredPictures) {
                 }
             }
             // A figure, not a letter: a face and gold trim are drawn.
-            EXPECT_GT(gold, 80) << suit << value;
-            EXPECT_GT(skin, 80) << suit << value;
+            EXPECT_GT(gold, 50) << suit << value;
+            EXPECT_GT(skin, 50) << suit << value;
         }
         EXPECT_GT(maskDifference(masks[0], masks[1]), 0.1) << "Jack and Queen of " << suit;
         EXPECT_GT(maskDifference(masks[1], masks[2]), 0.1) << "Queen and King of " << suit;
@@ -237,6 +244,175 @@ TEST(CardFaces, SmallCardsShowATallRankOverTheirSuit) {
             EXPECT_GE(bottom - top + 1, 13) << "rank of the small " << suit << value;
             EXPECT_GT(countInk(inkMask(card, {0, middle, card.width(), card.height()})), 100)
                 << "suit of the small " << suit << value;
+        }
+    }
+}
+
+// The corner index as the ink shows it: the columns from the left edge up to the first gap of
+// two clear columns (over the top of the card), the rank (the first run of inked rows in those
+// columns) and the suit mark (the second run).
+struct CornerIndex {
+    int left = -1, right = -1;          // columns, half-open
+    int rankTop = -1, rankBottom = -1;  // rows, half-open
+    int suitTop = -1, suitBottom = -1;
+    int nextInkColumn = -1;  // the first inked column right of the gap
+};
+
+// The card's own outline, a rounded line along its edge, is not part of what is drawn on it.
+bool onOutline(const PixelView& card, int x, int y) {
+    constexpr double kRadius = 7.5;
+    constexpr double kMargin = 2.5;
+    const double px = x + 0.5;
+    const double py = y + 0.5;
+    const double w = card.width();
+    const double h = card.height();
+    const double cx = std::clamp(px, kRadius, w - kRadius);
+    const double cy = std::clamp(py, kRadius, h - kRadius);
+    return kRadius - std::hypot(px - cx, py - cy) < kMargin;
+}
+
+bool isDrawnInk(const PixelView& card, int x, int y) {
+    return !onOutline(card, x, y) && isInk(card.at(x, y));
+}
+
+CornerIndex findCornerIndex(const PixelView& card) {
+    const int rows = card.height() / 2;
+    auto columnHasInk = [&](int x, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            if (isDrawnInk(card, x, y)) return true;
+        return false;
+    };
+    CornerIndex index;
+    int x = 0;
+    while (x < card.width() && !columnHasInk(x, 0, rows)) ++x;
+    index.left = x;
+    int clear = 0;
+    for (; x < card.width() && clear < 2; ++x) clear = columnHasInk(x, 0, rows) ? 0 : clear + 1;
+    index.right = x - clear;
+    while (x < card.width() && !columnHasInk(x, 0, rows)) ++x;
+    index.nextInkColumn = x;
+    auto rowHasInk = [&](int y) {
+        for (int column = index.left; column < index.right; ++column)
+            if (isDrawnInk(card, column, y)) return true;
+        return false;
+    };
+    int y = 0;
+    auto run = [&](int& top, int& bottom) {
+        while (y < rows && !rowHasInk(y)) ++y;
+        top = y;
+        while (y < rows && rowHasInk(y)) ++y;
+        bottom = y;
+    };
+    run(index.rankTop, index.rankBottom);
+    run(index.suitTop, index.suitBottom);
+    return index;
+}
+
+TEST(CardFaces, IndexIsLargeAndAloneInTheCornerInSight) {
+    for (char suit : kSuits) {
+        for (int value = 2; value <= 14; ++value) {
+            const PixelView card = loadCard("normal", suit, value);
+            const CornerIndex index = findCornerIndex(card);
+            const int h = card.height();
+            // The rank reads at a glance: a fifth of the card, near enough.
+            EXPECT_GE(index.rankBottom - index.rankTop, 0.18 * h) << suit << value;
+            EXPECT_GE(index.suitBottom - index.suitTop, 0.08 * h) << suit << value << " has no suit mark";
+            // Rank and suit mark both lie in the corner that the table leaves in sight...
+            EXPECT_LE(index.right, kSightWidth * card.width()) << suit << value;
+            EXPECT_LE(index.suitBottom, kSightHeight * h) << suit << value;
+            // ...and nothing else is drawn there: no pip, picture or ring touches the index, which
+            // would make the column of ink run on past it.
+            EXPECT_GE(index.nextInkColumn - index.right, 2) << suit << value;
+            for (int y = index.suitBottom + 1; y < h / 2; ++y) {
+                for (int x = index.left; x < index.right; ++x)
+                    EXPECT_FALSE(isDrawnInk(card, x, y))
+                        << suit << value << " ink under the index at " << x << "," << y;
+            }
+        }
+    }
+}
+
+// Ink of the box, by colour class: 0 paper, 1 a red ink, 2 any other.
+std::vector<int> colouredInk(const PixelView& card, Box box) {
+    std::vector<int> marks;
+    for (int y = box.y0; y < box.y1; ++y) {
+        for (int x = box.x0; x < box.x1; ++x) {
+            const Rgba p = card.at(x, y);
+            marks.push_back(!isDrawnInk(card, x, y) ? 0 : p.r > p.b + 60 ? 1 : 2);
+        }
+    }
+    return marks;
+}
+
+double inkDifference(const std::vector<int>& a, const std::vector<int>& b) {
+    int differ = 0;
+    int either = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        differ += a[i] != b[i];
+        either += a[i] != 0 || b[i] != 0;
+    }
+    return either == 0 ? 0 : static_cast<double>(differ) / either;
+}
+
+TEST(CardFaces, EveryCornerInSightTellsItsRankAndSuitFromAllOthers) {
+    // In the hand only the corner shows: two ranks or two suits that look alike there could not be
+    // told apart. The closest are clubs and spades in the standard deck, told by outline alone.
+    struct Corner {
+        std::string name;
+        char suit;
+        int value;
+        std::vector<int> rank, suitMark;
+    };
+    std::vector<Corner> corners;
+    // One box for every card, the union of all the indices, so that the pictures are compared at
+    // the same place.
+    const PixelView reference = loadCard("normal", 'h', 10);
+    const CornerIndex at = findCornerIndex(reference);
+    const Box rankBox{0, 0, at.right + 1, at.suitTop};
+    const Box suitBox{0, at.suitTop - 1, at.right + 1, at.suitBottom + 1};
+    for (char suit : kSuits) {
+        for (int value = 2; value <= 14; ++value) {
+            const PixelView card = loadCard("normal", suit, value);
+            corners.push_back({suit + std::to_string(value), suit, value, colouredInk(card, rankBox),
+                               colouredInk(card, suitBox)});
+        }
+    }
+    for (std::size_t a = 0; a < corners.size(); ++a) {
+        for (std::size_t b = a + 1; b < corners.size(); ++b) {
+            const Corner& one = corners[a];
+            const Corner& other = corners[b];
+            if (one.suit != other.suit) {
+                EXPECT_GT(inkDifference(one.suitMark, other.suitMark), 0.18)
+                    << one.name << " and " << other.name;
+            }
+            if (one.value != other.value) {
+                EXPECT_GT(inkDifference(one.rank, other.rank), 0.2) << one.name << " and " << other.name;
+            }
+        }
+    }
+}
+
+TEST(CardFaces, CourtCardsReadTheSameEitherWayUp) {
+    // The lower figure is the upper one turned about the card's centre, index and all.
+    for (char suit : kSuits) {
+        for (int value = 11; value <= 13; ++value) {
+            const PixelView card = loadCard("normal", suit, value);
+            const Box whole{0, 0, card.width(), card.height()};
+            const std::vector<bool> upright = inkMask(card, whole);
+            std::vector<bool> turned;
+            for (int y = 0; y < card.height(); ++y) {
+                for (int x = 0; x < card.width(); ++x)
+                    turned.push_back(isInk(card.at(card.width() - 1 - x, card.height() - 1 - y)));
+            }
+            EXPECT_LT(maskDifference(upright, turned), 0.04) << suit << value;
+            // Not a mirror image top to bottom: the figure is turned, not flipped, so it keeps its
+            // sides (the King's sword stays in his right hand both ways up).
+            std::vector<bool> flipped;
+            for (int y = 0; y < card.height(); ++y) {
+                for (int x = 0; x < card.width(); ++x)
+                    flipped.push_back(isInk(card.at(x, card.height() - 1 - y)));
+            }
+            EXPECT_GT(maskDifference(upright, flipped), 0.1) << suit << value;
         }
     }
 }

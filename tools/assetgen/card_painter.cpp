@@ -1,5 +1,6 @@
 #include "assetgen/card_painter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,22 +14,57 @@ namespace {
 
 constexpr int kJack = 11;
 constexpr int kAce = 14;
-// Pip area: column centres and the top and bottom row centres of a 100 x 140 face.
-constexpr double kPipLeft = 31;
-constexpr double kPipRight = 69;
-constexpr double kPipTop = 23;
-constexpr double kPipBottom = 117;
-constexpr double kPipSize = 19;
+// The corner index: a rank of kRankHeight (the height of a capital K; a rank with a tail, J or Q in
+// this face, is made smaller to stay within kRankMaxHeight), at most kRankWidth wide, centred on
+// kIndexX, and the suit mark under it. Everything of the index lies left of x = 27 and above y = 49,
+// so that the Trix piles (which cover a card below its top 50 pixels) and the fan of the hand
+// (which leaves about half of every card's width) both show it whole.
+constexpr double kIndexX = 14.5;
+constexpr double kRankTop = 3.5;
+constexpr double kRankHeight = 26;
+constexpr double kRankMaxHeight = 28;
+constexpr double kRankWidth = 22;
+constexpr double kIndexSuitY = 41;
+constexpr double kIndexSuitSize = 16;
+// Pip area: column centres and the top and bottom row centres of a 100 x 140 face, clear of the
+// index column on either side.
+constexpr double kPipLeft = 36;
+constexpr double kPipRight = 64;
+constexpr double kPipTop = 19;
+constexpr double kPipBottom = 121;
+constexpr double kPipSize = 15;
+// The court picture's frame, between the two index columns.
+constexpr double kCourtX = 29;
+constexpr double kCourtY = 10;
+constexpr double kCourtW = 42;
+constexpr double kCourtH = 120;
 
-TextStyle indexStyle(Suit suit, int value, double size) {
+TextStyle indexStyle(Suit suit, Deck deck, double size) {
     TextStyle style;
     style.family = "Noto Serif";
     style.bold = true;
     style.pixelSize = size;
-    style.colour = SuitShape::colour(suit);
-    // "10" is two glyphs wide; squeeze it into the width of the other indices.
-    style.widthScale = value == 10 ? 0.72 : 1.0;
+    style.colour = SuitShape::colour(suit, deck);
     return style;
+}
+
+// The rank set so that a capital's ink is `height` tall, the whole rank's ink no taller than
+// `maxHeight` and, squeezed sideways where needed ("10", "Q"), no wider than `width`.
+TextStyle rankStyle(cairo_t* cr, Suit suit, Deck deck, const std::string& rank, double height,
+                    double maxHeight, double width) {
+    TextStyle style = indexStyle(suit, deck, 100);
+    const TextPainter::Size capital = TextPainter::measure(cr, "K", style);
+    const TextPainter::Size ink = TextPainter::measure(cr, rank, style);
+    const double scale = std::min(height / capital.height, maxHeight / ink.height);
+    style.pixelSize = 100 * scale;
+    if (ink.width * scale > width) style.widthScale = width / (ink.width * scale);
+    return style;
+}
+
+// Draws the rank with the top of its ink at `top`.
+void drawRank(cairo_t* cr, const std::string& rank, const TextStyle& style, double cx, double top) {
+    const TextPainter::Size ink = TextPainter::measure(cr, rank, style);
+    TextPainter::drawCentred(cr, rank, style, cx, top + ink.height / 2);
 }
 
 }  // namespace
@@ -53,14 +89,17 @@ void CardPainter::cardBody(cairo_t* cr, double w, double h, double radius) {
                         palette::kCardCream.darker(0.985), palette::kCardEdge, 1.0);
 }
 
-void CardPainter::cornerIndex(cairo_t* cr, Suit suit, int value) {
+void CardPainter::cornerIndex(cairo_t* cr, Suit suit, int value, Deck deck) {
     // The index is drawn once and its pixels are painted twice, the second time turned by 180
     // degrees about the card's centre, so that both corners are exactly alike.
-    constexpr int kIndexW = 24;
-    constexpr int kIndexH = 42;
+    constexpr int kIndexW = 28;
+    constexpr int kIndexH = 50;
     Canvas index(kIndexW, kIndexH);
-    TextPainter::drawCentred(index.cr(), rankText(value), indexStyle(suit, value, 19), 11.5, 14);
-    SuitShape::fill(index.cr(), suit, 11.5, 32, 12);
+    const std::string rank = rankText(value);
+    drawRank(index.cr(), rank,
+             rankStyle(index.cr(), suit, deck, rank, kRankHeight, kRankMaxHeight, kRankWidth), kIndexX,
+             kRankTop);
+    SuitShape::fill(index.cr(), suit, kIndexX, kIndexSuitY, kIndexSuitSize, false, deck);
     cairo_surface_flush(index.surface());
     for (int turn = 0; turn < 2; ++turn) {
         cairo_save(cr);
@@ -73,41 +112,42 @@ void CardPainter::cornerIndex(cairo_t* cr, Suit suit, int value) {
     }
 }
 
-void CardPainter::pips(cairo_t* cr, Suit suit, int value) {
+void CardPainter::pips(cairo_t* cr, Suit suit, int value, Deck deck) {
     for (const PipLayout::Pip& pip : PipLayout::forValue(value)) {
         const double x = kPipLeft + pip.x * (kPipRight - kPipLeft);
         const double y = kPipTop + pip.y * (kPipBottom - kPipTop);
-        SuitShape::fill(cr, suit, x, y, kPipSize, pip.upsideDown);
+        SuitShape::fill(cr, suit, x, y, kPipSize, pip.upsideDown, deck);
     }
 }
 
-void CardPainter::ace(cairo_t* cr, Suit suit) {
+void CardPainter::ace(cairo_t* cr, Suit suit, Deck deck) {
     constexpr double kCx = kWidth / 2.0;
     constexpr double kCy = kHeight / 2.0;
-    constexpr double kSize = 56;
-    // A fine engraved ring behind the large pip marks the Ace as the card of honour.
-    Shapes::circle(cr, kCx, kCy, 38);
-    SuitShape::colour(suit).withAlpha(0.25).use(cr);
+    constexpr double kSize = 46;
+    // A fine engraved ring behind the large pip marks the Ace as the card of honour; it stays
+    // inside the pip area, clear of both indices.
+    Shapes::circle(cr, kCx, kCy, 29);
+    SuitShape::colour(suit, deck).withAlpha(0.25).use(cr);
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
-    SuitShape::fill(cr, suit, kCx, kCy, kSize);
+    SuitShape::fill(cr, suit, kCx, kCy, kSize, false, deck);
 }
 
-void CardPainter::drawFace(cairo_t* cr, Suit suit, int value) {
+void CardPainter::drawFace(cairo_t* cr, Suit suit, int value, Deck deck) {
     cardBody(cr, kWidth, kHeight, 7);
     if (value == kAce) {
-        ace(cr, suit);
+        ace(cr, suit, deck);
     } else if (value >= kJack) {
-        CourtFigure::draw(cr, suit, value, 22, 16, 56, 108);
+        CourtFigure::draw(cr, suit, value, {kCourtX, kCourtY, kCourtW, kCourtH}, deck);
     } else {
-        pips(cr, suit, value);
+        pips(cr, suit, value, deck);
     }
-    cornerIndex(cr, suit, value);
+    cornerIndex(cr, suit, value, deck);
 }
 
-Canvas CardPainter::face(Suit suit, int value) {
+Canvas CardPainter::face(Suit suit, int value, Deck deck) {
     Canvas canvas(kWidth, kHeight);
-    drawFace(canvas.cr(), suit, value);
+    drawFace(canvas.cr(), suit, value, deck);
     return canvas;
 }
 
@@ -162,14 +202,14 @@ Canvas CardPainter::back() {
     return canvas;
 }
 
-Canvas CardPainter::small(Suit suit, int value, int width, int height) {
+Canvas CardPainter::small(Suit suit, int value, int width, int height, Deck deck) {
     Canvas canvas(width, height);
     cairo_t* cr = canvas.cr();
     cardBody(cr, width, height, 3.5);
-    TextStyle style = indexStyle(suit, value, height * 0.42);
-    style.widthScale = value == 10 ? 0.78 : 1.0;
-    TextPainter::drawCentred(cr, rankText(value), style, width / 2.0, height * 0.31, width - 6);
-    SuitShape::fill(cr, suit, width / 2.0, height * 0.72, height * 0.38);
+    const std::string rank = rankText(value);
+    drawRank(cr, rank, rankStyle(cr, suit, deck, rank, height * 0.34, height * 0.4, width - 7), width / 2.0,
+             height * 0.1);
+    SuitShape::fill(cr, suit, width / 2.0, height * 0.72, height * 0.38, false, deck);
     return canvas;
 }
 

@@ -33,6 +33,12 @@ inline constexpr Colour kCardCream = Colour::rgb(252, 248, 236);
 inline constexpr Colour kCardEdge = Colour::rgb(160, 150, 130);
 inline constexpr Colour kRedSuit = Colour::rgb(200, 28, 40);
 inline constexpr Colour kBlackSuit = Colour::rgb(26, 26, 32);
+// The four-colour deck: each at least 4.5:1 against the card's cream, and apart from each other and
+// from the black of spades for red-blind, green-blind and blue-blind eyes as well (the red leans to
+// orange and the green to teal, so that the red-green pair differs in lightness and hue both).
+inline constexpr Colour kFourColourHearts = Colour::rgb(210, 30, 20);
+inline constexpr Colour kFourColourDiamonds = Colour::rgb(20, 60, 220);
+inline constexpr Colour kFourColourClubs = Colour::rgb(0, 125, 95);
 inline constexpr Colour kPanel = Colour::rgb(250, 248, 242);
 inline constexpr Colour kPanelEdge = Colour::rgb(214, 206, 190);
 inline constexpr Colour kTextBlue = Colour::rgb(15, 115, 195);

@@ -12,7 +12,13 @@ constexpr int kJack = 11;
 constexpr int kQueen = 12;
 constexpr int kKing = 13;
 constexpr double kHalfW = 56;
-constexpr double kHalfH = 54;
+// The figure itself (head, shoulders and robe) is drawn for a half this tall.
+constexpr double kFigureH = 54;
+// The drawing of one half is made in a box kHalfW wide; its height follows the frame. It is drawn
+// a little taller than wide in proportion (kStretch), and the figure stands kHeadRoom of the extra
+// height lower than the top, its robe reaching down to the split line.
+constexpr double kStretch = 1.12;
+constexpr double kHeadRoom = 0.4;
 constexpr Colour kInk = Colour::rgb(40, 30, 30);
 constexpr Colour kHair = Colour::rgb(110, 62, 30);
 constexpr Colour kBeard = Colour::rgb(150, 146, 140);
@@ -40,16 +46,18 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_restore(cr);
 }
 
-Colour robeColour(Suit suit) {
-    return SuitShape::isRed(suit) ? palette::kRedSuit : Colour::rgb(34, 40, 58);
+Colour robeColour(Suit suit, Deck deck) {
+    constexpr Colour kDarkRobe = Colour::rgb(34, 40, 58);
+    if (deck == Deck::Standard) return SuitShape::isRed(suit) ? palette::kRedSuit : kDarkRobe;
+    return suit == Suit::Spades ? kDarkRobe : SuitShape::colour(suit, deck);
 }
 
-void robe(cairo_t* cr, Suit suit) {
-    const Colour main = robeColour(suit);
+void robe(cairo_t* cr, Suit suit, Deck deck, double bottom) {
+    const Colour main = robeColour(suit, deck);
     cairo_move_to(cr, 22, 30);
     cairo_curve_to(cr, 14, 33, 7, 36, 5, 44);
-    cairo_line_to(cr, 3, kHalfH);
-    cairo_line_to(cr, 53, kHalfH);
+    cairo_line_to(cr, 3, bottom);
+    cairo_line_to(cr, 53, bottom);
     cairo_line_to(cr, 51, 44);
     cairo_curve_to(cr, 49, 36, 42, 33, 34, 30);
     cairo_close_path(cr);
@@ -57,19 +65,19 @@ void robe(cairo_t* cr, Suit suit) {
     // Blue shoulder panels and a gold front band, the colours of a printed court card.
     cairo_move_to(cr, 6, 43);
     cairo_curve_to(cr, 9, 37, 14, 34, 20, 33);
-    cairo_line_to(cr, 17, kHalfH);
-    cairo_line_to(cr, 4, kHalfH);
+    cairo_line_to(cr, 17, bottom);
+    cairo_line_to(cr, 4, bottom);
     cairo_close_path(cr);
     fillAndInk(cr, palette::kNavy.lighter(0.15), 0.6);
     cairo_move_to(cr, 50, 43);
     cairo_curve_to(cr, 47, 37, 42, 34, 36, 33);
-    cairo_line_to(cr, 39, kHalfH);
-    cairo_line_to(cr, 52, kHalfH);
+    cairo_line_to(cr, 39, bottom);
+    cairo_line_to(cr, 52, bottom);
     cairo_close_path(cr);
     fillAndInk(cr, palette::kNavy.lighter(0.15), 0.6);
-    cairo_rectangle(cr, 25.5, 31, 5, kHalfH - 31);
+    cairo_rectangle(cr, 25.5, 31, 5, bottom - 31);
     fillAndInk(cr, palette::kGold, 0.6);
-    for (double y = 36; y < kHalfH - 2; y += 6) {
+    for (double y = 36; y < bottom - 2; y += 6) {
         Shapes::circle(cr, 28, y, 1.1);
         palette::kRedSuit.darker(0.8).use(cr);
         cairo_fill(cr);
@@ -186,8 +194,8 @@ void jackHead(cairo_t* cr) {
     fillAndInk(cr, palette::kGold, 0.6);
 }
 
-void sword(cairo_t* cr) {
-    cairo_rectangle(cr, 9.2, 18, 2.6, kHalfH - 18);
+void sword(cairo_t* cr, double bottom) {
+    cairo_rectangle(cr, 9.2, 18, 2.6, bottom - 18);
     fillAndInk(cr, kSilver, 0.6);
     cairo_rectangle(cr, 5.5, 36, 10, 2.4);
     fillAndInk(cr, palette::kGold, 0.6);
@@ -195,9 +203,9 @@ void sword(cairo_t* cr) {
     fillAndInk(cr, palette::kGold, 0.6);
 }
 
-void flower(cairo_t* cr) {
+void flower(cairo_t* cr, double bottom) {
     cairo_move_to(cr, 12, 34);
-    cairo_curve_to(cr, 13, 42, 14, 48, 16, kHalfH);
+    cairo_curve_to(cr, 13, 42, 14, 48, 16, bottom);
     palette::kFelt.use(cr);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -211,8 +219,8 @@ void flower(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-void staff(cairo_t* cr) {
-    cairo_rectangle(cr, 9.4, 12, 2.2, kHalfH - 12);
+void staff(cairo_t* cr, double bottom) {
+    cairo_rectangle(cr, 9.4, 12, 2.2, bottom - 12);
     fillAndInk(cr, Colour::rgb(140, 92, 40), 0.6);
     cairo_move_to(cr, 11.6, 14);
     cairo_curve_to(cr, 17, 14, 18, 18, 17, 22);
@@ -228,45 +236,55 @@ void staff(cairo_t* cr) {
 
 }  // namespace
 
-void CourtFigure::half(cairo_t* cr, Suit suit, int value) {
-    robe(cr, suit);
+void CourtFigure::half(cairo_t* cr, Suit suit, int value, Deck deck, double bottom) {
+    robe(cr, suit, deck, bottom);
     collar(cr, value != kKing);
     switch (value) {
         case kKing:
             kingHead(cr);
-            sword(cr);
+            sword(cr, bottom);
             break;
         case kQueen:
             queenHead(cr);
-            flower(cr);
+            flower(cr, bottom);
             break;
         case kJack:
         default:
             jackHead(cr);
-            staff(cr);
+            staff(cr, bottom);
             break;
     }
-    SuitShape::fill(cr, suit, 47.5, 10, 10);
+    SuitShape::fill(cr, suit, 47.5, 10, 10, false, deck);
 }
 
-void CourtFigure::draw(cairo_t* cr, Suit suit, int value, double x, double y, double w, double h) {
+void CourtFigure::draw(cairo_t* cr, Suit suit, int value, Frame frame, Deck deck) {
+    const auto [x, y, w, h] = frame;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    const Colour tint = SuitShape::isRed(suit) ? Colour::rgb(253, 236, 224) : Colour::rgb(232, 238, 246);
+    const Colour tint = deck == Deck::FourColour ? SuitShape::colour(suit, deck).lighter(0.9)
+                        : SuitShape::isRed(suit) ? Colour::rgb(253, 236, 224)
+                                                 : Colour::rgb(232, 238, 246);
     cairo_rectangle(cr, x, y, w, h);
     tint.use(cr);
     cairo_fill(cr);
 
+    const double scaleX = w / kHalfW;
+    const double scaleY = scaleX * kStretch;
+    const double halfH = (h / 2) / scaleY;
+    const double drop = (halfH - kFigureH) * kHeadRoom;
+    // The lower half is the upper one turned by 180 degrees about the frame's centre, as on a
+    // printed court card: the card reads the same either way up.
     for (int turn = 0; turn < 2; ++turn) {
         cairo_save(cr);
         cairo_translate(cr, x + w / 2, y + h / 2);
         cairo_rotate(cr, turn * std::numbers::pi);
         cairo_translate(cr, -w / 2, -h / 2);
-        cairo_scale(cr, w / kHalfW, (h / 2) / kHalfH);
-        cairo_rectangle(cr, 0, 0, kHalfW, kHalfH);
+        cairo_scale(cr, scaleX, scaleY);
+        cairo_rectangle(cr, 0, 0, kHalfW, halfH);
         cairo_clip(cr);
-        half(cr, suit, value);
+        cairo_translate(cr, 0, drop);
+        half(cr, suit, value, deck, halfH - drop);
         cairo_restore(cr);
     }
     // The split between the two heads.
@@ -278,7 +296,7 @@ void CourtFigure::draw(cairo_t* cr, Suit suit, int value, double x, double y, do
     cairo_restore(cr);
 
     cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
-    SuitShape::colour(suit).use(cr);
+    SuitShape::colour(suit, deck).use(cr);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
 }

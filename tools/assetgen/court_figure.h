@@ -11,12 +11,18 @@ namespace assetgen {
 // feathered cap and a staff, dressed in the suit's colour with gold trim.
 class CourtFigure {
   public:
-    // Draws the whole double-headed picture in the frame (x, y, w, h) of a 100 x 140 card.
-    static void draw(cairo_t* cr, Suit suit, int value, double x, double y, double w, double h);
+    struct Frame {
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
+    };
+    // Draws the whole double-headed picture in the frame of a 100 x 140 card.
+    static void draw(cairo_t* cr, Suit suit, int value, Frame frame, Deck deck = Deck::Standard);
 
   private:
-    // One half, in a local box 56 wide and 54 tall whose bottom edge is the split line.
-    static void half(cairo_t* cr, Suit suit, int value);
+    // One half, in a local box 56 wide whose line y = bottom is the split line.
+    static void half(cairo_t* cr, Suit suit, int value, Deck deck, double bottom);
 };
 
 }  // namespace assetgen

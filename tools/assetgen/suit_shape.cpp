@@ -58,7 +58,7 @@ void club(cairo_t* cr) {
     leaf(cr, -0.26, 0.1, 0.24);
     leaf(cr, 0.26, 0.1, 0.24);
     // The centre fills the gap between the three leaves, leaving deep notches between them.
-    leaf(cr, 0, 0.0, 0.1);
+    leaf(cr, 0, 0.0, 0.07);
     stem(cr);
 }
 
@@ -85,20 +85,31 @@ void SuitShape::path(cairo_t* cr, Suit suit, double cx, double cy, double size) 
     cairo_restore(cr);
 }
 
-void SuitShape::fill(cairo_t* cr, Suit suit, double cx, double cy, double size, bool upsideDown) {
+void SuitShape::fill(cairo_t* cr, Suit suit, double cx, double cy, double size, bool upsideDown, Deck deck) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     if (upsideDown) cairo_rotate(cr, std::numbers::pi);
     cairo_new_path(cr);
     path(cr, suit, 0, 0, size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    colour(suit).use(cr);
+    colour(suit, deck).use(cr);
     cairo_fill(cr);
     cairo_restore(cr);
 }
 
-Colour SuitShape::colour(Suit suit) {
-    return isRed(suit) ? palette::kRedSuit : palette::kBlackSuit;
+Colour SuitShape::colour(Suit suit, Deck deck) {
+    if (deck == Deck::Standard) return isRed(suit) ? palette::kRedSuit : palette::kBlackSuit;
+    switch (suit) {
+        case Suit::Hearts:
+            return palette::kFourColourHearts;
+        case Suit::Diamonds:
+            return palette::kFourColourDiamonds;
+        case Suit::Clubs:
+            return palette::kFourColourClubs;
+        case Suit::Spades:
+            break;
+    }
+    return palette::kBlackSuit;
 }
 
 char SuitShape::letter(Suit suit) {

@@ -69,9 +69,14 @@ void TextPainter::draw(cairo_t* cr, const std::string& text, TextStyle style, do
     }
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
+    if (style.widthScale != 1.0) {
+        // Laid out for the upright font before the squeeze: pango would lay the text out again for
+        // the squeezed transform, with advances that no longer match the squeezed glyphs.
+        pango_cairo_update_layout(cr, layout.get());
+    }
     cairo_scale(cr, style.widthScale, 1.0);
     cairo_translate(cr, -(ink.x + ink.width / 2.0), -(ink.y + ink.height / 2.0));
-    pango_cairo_update_layout(cr, layout.get());
+    if (style.widthScale == 1.0) pango_cairo_update_layout(cr, layout.get());
     if (outline != nullptr) {
         pango_cairo_layout_path(cr, layout.get());
         outline->use(cr);
@@ -80,7 +85,15 @@ void TextPainter::draw(cairo_t* cr, const std::string& text, TextStyle style, do
         cairo_stroke(cr);
     }
     style.colour.use(cr);
-    pango_cairo_show_layout(cr, layout.get());
+    if (style.widthScale == 1.0) {
+        pango_cairo_show_layout(cr, layout.get());
+    } else {
+        // Under a squeezed transform pango keeps the glyphs' advances of the unsqueezed font; the
+        // outlines as a path squeeze whole.
+        cairo_new_path(cr);
+        pango_cairo_layout_path(cr, layout.get());
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 }
 
