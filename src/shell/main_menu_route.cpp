@@ -2,6 +2,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/gfx/scene.h"
+#include "shell/help_scene.h"
 #include "shell/menu_scene.h"
 #include "table/scene_routes.h"
 
@@ -21,4 +22,9 @@ class MainMenuOnEnter : public engine::Scene {
 
 void MainMenuRoute::install() {
     SceneRoutes::setMainMenu([]() -> engine::Scene* { return engine::createObject<MainMenuOnEnter>(); });
+    SceneRoutes::setHelp([](std::function<void()> onClosed) -> engine::Node* {
+        HelpScene* help = HelpScene::create();
+        if (help) help->setOnClosed(std::move(onClosed));
+        return help;
+    });
 }

@@ -83,7 +83,10 @@ engine::Label* MenuDialog::createLabel(const std::string& text, int fontIndex, f
 
 void MenuDialog::close() {
     if (menu_) menu_->setEnabled(true);
+    // Kept apart: removing the dialog may free it.
+    const std::function<void()> onClosed = std::move(onClosed_);
     removeFromParent();
+    if (onClosed) onClosed();
 }
 
 void MenuDialog::menuBackCallback(engine::Ref*) {

@@ -4,6 +4,7 @@
 // window, a title and a close item in the panel's top right corner. The dialog remembers the menu
 // that opened it and gives control back to it when it closes.
 
+#include <functional>
 #include <string>
 
 #include "engine/gfx/color.h"
@@ -31,6 +32,8 @@ class MenuDialog : public engine::LayerColor {
     // The menu to re-enable (and call on) when the dialog closes; not owned, may be null.
     void setMenu(MenuHost* menu) { menu_ = menu; }
     [[nodiscard]] MenuHost* getMenu() const { return menu_; }
+    // Called as the dialog closes, after the menu is given back (a dialog opened over another screen).
+    void setOnClosed(std::function<void()> onClosed) { onClosed_ = std::move(onClosed); }
 
     [[nodiscard]] engine::Sprite* getPanel() const { return panel_; }
     [[nodiscard]] engine::MenuItemImage* getCloseItem() const { return closeItem_; }
@@ -70,6 +73,7 @@ class MenuDialog : public engine::LayerColor {
 
   private:
     MenuHost* menu_ = nullptr;
+    std::function<void()> onClosed_;
     engine::Sprite* panel_ = nullptr;             // child; borrowed
     engine::MenuItemImage* closeItem_ = nullptr;  // child of a child; borrowed
     float panelLeft_ = 0;

@@ -66,7 +66,11 @@ void ClosePopup::menuYesCallback(engine::Ref* /*sender*/) {
     engine::RefPtr<ClosePopup> keep(this);
     TableScreen* table = screen;
     if (table) {
-        table->back();
+        if (startsNewGame_) {
+            table->leaveForNewGame();
+        } else {
+            table->back();
+        }
     } else {
         ENGINE_LOG_ERROR("ClosePopup: no table screen to leave");
     }

@@ -19,6 +19,10 @@ class ClosePopup : public TableDialog {
 
     bool init() override;
 
+    // Yes starts a new training game instead of going to the menu (the confirmation Ctrl+N opens).
+    void setStartsNewGame(bool startsNewGame) { startsNewGame_ = startsNewGame; }
+    [[nodiscard]] bool startsNewGame() const { return startsNewGame_; }
+
     void menuYesCallback(engine::Ref* sender);
     void menuNoCallback(engine::Ref* sender);
     void menuBackCallback(engine::Ref* sender);
@@ -38,4 +42,5 @@ class ClosePopup : public TableDialog {
 
     engine::Button* yesButton = nullptr;  // children of the panel; borrowed
     engine::Button* noButton = nullptr;
+    bool startsNewGame_ = false;
 };

@@ -172,11 +172,13 @@ bool GameScene::init() {
     keys.onKeyReleased = [this](engine::KeyCode key) {
         if (key == engine::KeyCode::Back) onBack();
         if (key == engine::KeyCode::H) menuHintCallback(nullptr);
+        if (key == engine::KeyCode::F1) showHelp();
         if (key == engine::KeyCode::Z && engine::Director::instance().keyModifiers().ctrl) undoLastMove();
     };
-    // Ctrl+N asks to leave this game, as the back key does; a new one starts from the menu.
+    // Ctrl+N asks to leave this game, as the back key does; yes starts a new one.
     keys.onKeyPressed = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::N && engine::Director::instance().keyModifiers().ctrl) onBack();
+        if (key == engine::KeyCode::N && engine::Director::instance().keyModifiers().ctrl)
+            openLeaveConfirmation(true);
     };
     addKeyListener(keys);
 
@@ -1010,8 +1012,12 @@ bool GameScene::isClosePopupOpen() const {
 }
 
 void GameScene::onBack() {
+    openLeaveConfirmation(false);
+}
+
+void GameScene::openLeaveConfirmation(bool thenNewGame) {
     ENGINE_LOG_DEBUG("Call GameScene::onBack");
-    if (menuMoving) return;
+    if (menuMoving || helpOpen) return;
     // A second back key while the confirmation is up would only stack another one over it.
     if (isClosePopupOpen()) return;
     auto* popup = ClosePopup::create();
@@ -1021,6 +1027,7 @@ void GameScene::onBack() {
     }
     setEnabled(false);
     popup->setScreen(this);
+    popup->setStartsNewGame(thenNewGame);
     // The screen itself has moved left while the slide is open; the confirmation makes up for it.
     popup->setPosition(menuOpened ? slideSize.width - kSlideStrip : 0, 0);
     addChild(popup, kClosePopupZ);
@@ -1033,14 +1040,44 @@ void GameScene::back() {
         setEnabled(true);
         return;
     }
+    stopForGood();
+    engine::Scene* menu = SceneRoutes::createMainMenu();
+    ScreenTransition::fadeTo(menu);
+}
+
+void GameScene::leaveForNewGame() {
+    stopForGood();
+    // A training game of the mode chosen on the menu, whole kingdoms, as Ctrl+N there starts.
+    Game::gameMode = 0;
+    Game::setTrainingMode(0);
+    engine::Scene* next = createScene(0);
+    if (!next) {
+        ENGINE_LOG_ERROR("GameScene: the new game's table could not be built; back to the menu");
+        next = SceneRoutes::createMainMenu();
+    }
+    ScreenTransition::fadeTo(next);
+}
+
+void GameScene::stopForGood() {
     gameController->setState(GameController::Idle);
     unscheduleAllCallbacks();
     // Given up: kept among the games, marked unfinished, and never offered to resume.
     if (journal) journal->abandon();
-    // Before the menu is built: its buttons register their handlers as they are made.
+    // Before the next screen is built: its buttons register their handlers as they are made.
     engine::Director::instance().getEventDispatcher().removeAllListeners();
-    engine::Scene* menu = SceneRoutes::createMainMenu();
-    ScreenTransition::fadeTo(menu);
+}
+
+void GameScene::showHelp() {
+    if (helpOpen || isClosePopupOpen() || menuMoving) return;
+    engine::Node* help = SceneRoutes::createHelp([this] {
+        helpOpen = false;
+        setEnabled(true);
+    });
+    if (!help) return;
+    setEnabled(false);
+    help->setPosition(menuOpened ? slideSize.width - kSlideStrip : 0, 0);
+    addChild(help, kClosePopupZ);
+    helpOpen = true;
 }
 
 void GameScene::backMainMenu() {

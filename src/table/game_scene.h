@@ -142,6 +142,8 @@ class GameScene : public engine::Layer,
     void showMenu(bool open);
     void setMenuOpened(engine::Node* node, bool open);
     void onTouched(const engine::Vec2& point);
+    // Stops the game's clock and its handlers and marks the record given up, before another screen.
+    void stopForGood();
 
     // --- what the dialogs ask of the screen -------------------------------------------------------
     void setEnabled(bool enable) override;
@@ -149,7 +151,13 @@ class GameScene : public engine::Layer,
     void newRound() override;
     void onBack() override;
     void back() override;
+    void leaveForNewGame() override;
     void backMainMenu() override;
+    // The leave-game confirmation; with `thenNewGame` its yes starts a new training game (Ctrl+N).
+    void openLeaveConfirmation(bool thenNewGame);
+    // The help page over the table (F1), the game paused under it.
+    void showHelp();
+    [[nodiscard]] bool isHelpOpen() const { return helpOpen; }
     engine::Scene* createGameScene(int mode) override { return createScene(mode); }
 
     // --- queries --------------------------------------------------------------------------------
@@ -219,6 +227,7 @@ class GameScene : public engine::Layer,
     SettingsLayer* settingsLayer = nullptr;       // a child; borrowed
     std::array<engine::Label*, 4> scoreLabels{};  // children of the scoreboard; borrowed
     engine::RefPtr<ClosePopup> closePopup;        // the confirmation last opened
+    bool helpOpen = false;
     bool menuOpened = false;
     bool menuMoving = false;
     int trickCardCount = 0;

@@ -7,6 +7,10 @@ SceneRoutes::SceneFactory& mainMenuFactory() {
     static SceneRoutes::SceneFactory factory;
     return factory;
 }
+SceneRoutes::DialogFactory& helpFactory() {
+    static SceneRoutes::DialogFactory factory;
+    return factory;
+}
 }  // namespace
 
 void SceneRoutes::setMainMenu(SceneFactory factory) {
@@ -23,4 +27,16 @@ engine::Scene* SceneRoutes::createMainMenu() {
         return nullptr;
     }
     return mainMenuFactory()();
+}
+
+void SceneRoutes::setHelp(DialogFactory factory) {
+    helpFactory() = std::move(factory);
+}
+
+engine::Node* SceneRoutes::createHelp(std::function<void()> onClosed) {
+    if (!helpFactory()) {
+        ENGINE_LOG_ERROR("SceneRoutes: no help page registered");
+        return nullptr;
+    }
+    return helpFactory()(std::move(onClosed));
 }

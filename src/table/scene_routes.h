@@ -5,8 +5,9 @@
 #include <functional>
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 
 class SceneRoutes {
   public:
@@ -19,4 +20,10 @@ class SceneRoutes {
     [[nodiscard]] static bool hasMainMenu();
     // The main menu's scene, or null (with a log line) when no way back was registered.
     static engine::Scene* createMainMenu();
+
+    // The help page as a dialog over the table (F1); it calls `onClosed` as it closes.
+    using DialogFactory = std::function<engine::Node*(std::function<void()> onClosed)>;
+    static void setHelp(DialogFactory factory);
+    // The help dialog, or null (with a log line) when none was registered.
+    static engine::Node* createHelp(std::function<void()> onClosed);
 };

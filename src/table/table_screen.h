@@ -28,6 +28,9 @@ class TableScreen {
     virtual void onBack() = 0;
     // Leaves the game for the main menu (the confirmation's yes button).
     virtual void back() = 0;
+    // Leaves the game and starts a new training game at once (the yes button of the confirmation
+    // that Ctrl+N opens).
+    virtual void leaveForNewGame() = 0;
     // Disables the screen, then leaves for the main menu (the end-of-game popup's close button).
     virtual void backMainMenu() = 0;
     // A new scene holding a fresh table screen for a game in `mode` (Game::gameMode), or null when

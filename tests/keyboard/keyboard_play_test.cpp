@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/local_java_side.h"
+#include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/keyboard_navigator.h"
 #include "engine/gfx/menu.h"
@@ -183,13 +184,34 @@ TEST_F(KeyboardPlayTest, EveryMenuDialogOpensAndClosesByKeys) {
     press(KeyCode::Back);
     EXPECT_EQ(findChild<SettingsPopup>(menu), nullptr);
     EXPECT_FALSE(director().isEnding());
-    // Ctrl+N a training game; in it Ctrl+N asks to leave, and the back key answers "stay".
+    // Ctrl+N a training game; in it F1 opens the help over the table and the back key closes it.
     press(KeyCode::N, {.ctrl = true});
     GameScene* table = stepUntilShown<GameScene>(40);
     ASSERT_NE(table, nullptr);
     step(5);
+    press(KeyCode::F1);
+    ASSERT_NE(findChild<HelpScene>(table), nullptr);
+    EXPECT_TRUE(table->isHelpOpen());
+    press(KeyCode::Back);
+    EXPECT_EQ(findChild<HelpScene>(table), nullptr);
+    EXPECT_FALSE(table->isHelpOpen());
+    EXPECT_EQ(findChild<ClosePopup>(table), nullptr) << "the back key closed the help, nothing more";
+    // Ctrl+N asks to leave; yes starts a new game at once, without the menu.
     press(KeyCode::N, {.ctrl = true});
-    EXPECT_NE(findChild<ClosePopup>(table), nullptr);
+    ClosePopup* confirm = findChild<ClosePopup>(table);
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_TRUE(tabTo([&](const engine::Node* node) {
+        return node == static_cast<const engine::Node*>(confirm->getYesButton());
+    }));
+    press(KeyCode::Enter);
+    GameScene* next = nullptr;
+    for (int frame = 0; frame < 40 && (next == nullptr || next == table); ++frame) {
+        step();
+        next = shownLayer<GameScene>();
+    }
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, table) << "a new table";
+    EXPECT_EQ(shownLayer<MenuScene>(), nullptr) << "straight into the new game";
 }
 
 // What the keyboard's shortcuts do, whichever screen is up.

@@ -144,7 +144,8 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
 
 struct AnswerCase {
     const char* name;
-    int button;  // 0 yes, 1 no, 2 close
+    int button;          // 0 yes, 1 no, 2 close
+    bool startsNewGame;  // opened by Ctrl+N
     const char* call;
 };
 
@@ -152,6 +153,7 @@ class ClosePopupAnswerTest : public ClosePopupTest, public ::testing::WithParamI
 
 TEST_P(ClosePopupAnswerTest, EachAnswerCallsTheTableThenClicksAndCloses) {
     ClosePopup* popup = openPopup();
+    popup->setStartsNewGame(GetParam().startsNewGame);
     engine::Node* targets[] = {popup->getYesButton(), popup->getNoButton(), closeItem(popup)};
     tap(worldCentreOf(targets[GetParam().button]));
 
@@ -162,8 +164,11 @@ TEST_P(ClosePopupAnswerTest, EachAnswerCallsTheTableThenClicksAndCloses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ClosePopupAnswerTest,
-                         ::testing::Values(AnswerCase{"Yes", 0, "back"}, AnswerCase{"No", 1, "setEnabled 1"},
-                                           AnswerCase{"Close", 2, "setEnabled 1"}),
+                         ::testing::Values(AnswerCase{"Yes", 0, false, "back"},
+                                           AnswerCase{"No", 1, false, "setEnabled 1"},
+                                           AnswerCase{"Close", 2, false, "setEnabled 1"},
+                                           AnswerCase{"YesToANewGame", 0, true, "leaveForNewGame"},
+                                           AnswerCase{"NoToANewGame", 1, true, "setEnabled 1"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ClosePopupTest, BackKeyDoesNothing) {

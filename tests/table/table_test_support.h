@@ -46,6 +46,7 @@ class RecordingTableScreen : public TableScreen {
     void newRound() override { record("newRound"); }
     void onBack() override { record("onBack"); }
     void back() override { record("back"); }
+    void leaveForNewGame() override { record("leaveForNewGame"); }
     void backMainMenu() override { record("backMainMenu"); }
     engine::Scene* createGameScene(int mode) override {
         record("createGameScene " + std::to_string(mode));
