@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/gfx/director.h"
 #include "engine/platform/java_bridge.h"
+#include "record/replay_timeline.h"
 #include "services/launch_options.h"
 #include "shell/command_line.h"
 #include "shell/game_app.h"
@@ -28,6 +29,16 @@ int main(int argc, char** argv) {
     LaunchOptions::resume = line.resume;
     LaunchOptions::autoplay = line.autoplay;
     const DesktopLog log(line.verbose);
+    if (!line.replay.empty()) {
+        // A record that cannot be shown is told here, before a window opens for nothing.
+        const ReplayLoad loaded = ReplayTimeline::load(line.replay);
+        if (!loaded.timeline) {
+            ENGINE_LOG_ERROR("trix: cannot replay %s", loaded.error.c_str());
+            std::fprintf(stderr, "trix: cannot replay %s\n", loaded.error.c_str());
+            return 1;
+        }
+        LaunchOptions::replay = line.replay;
+    }
 
     LocalJavaSide java(LocalJavaSide::defaultOptions());
     engine::JavaBridge::setJavaSide(&java);

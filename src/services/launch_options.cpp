@@ -2,3 +2,4 @@
 
 bool LaunchOptions::resume = false;
 bool LaunchOptions::autoplay = false;
+std::string LaunchOptions::replay;

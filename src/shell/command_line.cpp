@@ -29,7 +29,12 @@ cli::OptionParser trixParser(CommandLine& line, const std::string& version) {
               "let the computer play your seat too, and start training games by itself, game after game",
               line.autoplay)
         .number("fast-forward", "N", "run the game's time N times as fast, from 1 to 50", 1, 50,
-                line.fastForward);
+                line.fastForward)
+        .text("replay", "FILE",
+              "play the game recorded in FILE (a kept game, a trix-sim log, the unfinished game) back on "
+              "the table, all four hands face up: Space pauses, Right and Left step a card, Page Down "
+              "and Page Up (or Shift with the arrows) a deal, Escape leaves",
+              line.replay);
     return parser;
 }
 

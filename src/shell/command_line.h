@@ -27,6 +27,8 @@ class CommandLine {
     bool autoplay = false;
     // --fast-forward N: the game's time runs N times as fast.
     std::optional<int> fastForward;
+    // --replay FILE: the record in FILE played back on the table instead of the menu.
+    std::string replay;
     // Outcome::Run when the game is to start; else the help, the version or the usage error to answer.
     cli::ParseResult result;
 

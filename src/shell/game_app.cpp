@@ -11,10 +11,13 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/launch_options.h"
 #include "shell/main_menu_route.h"
 #include "shell/resume_offer.h"
 #include "shell/start_scene.h"
 #include "shell/window_settings.h"
+#include "table/replay_scene.h"
+#include "table/scene_routes.h"
 
 GameApp::GameApp(engine::WindowOptions window) : window_(std::move(window)) {}
 
@@ -64,8 +67,16 @@ bool GameApp::applicationDidFinishLaunching() {
     Firebase::initFirebase();
     LanguageManager::setLanguageFile();
     Game::initGame();
-    ResumeOffer::checkAtLaunch();
     MainMenuRoute::install();
+    if (!LaunchOptions::replay.empty()) {
+        // The viewer only reads: the saved game is looked at once the player goes on to the menu.
+        director.runWithScene(ReplayScene::createScene(LaunchOptions::replay, [] {
+            ResumeOffer::checkAtLaunch();
+            return SceneRoutes::createMainMenu();
+        }));
+        return true;
+    }
+    ResumeOffer::checkAtLaunch();
 
     director.runWithScene(StartScene::createScene());
     return true;

@@ -72,6 +72,10 @@ KeyCode keyFromSdl(SDL_Keycode key) {
             return KeyCode::Q;
         case SDLK_z:
             return KeyCode::Z;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             return KeyCode::None;
     }

@@ -13,6 +13,8 @@ enum class KeyCode : int {
     Right = 27,
     Up = 28,
     Down = 29,
+    PageUp = 30,
+    PageDown = 31,
     Tab = 61,
     F1 = 100,
     F11 = 110,
