@@ -409,9 +409,21 @@ void StatsScene::buildRecent() {
         return;
     }
     const float w = bodyArea_.size.width;
-    const float h = bodyArea_.size.height;
-    const engine::Size row(w, 52);
-    const float gap = 6;
+    const float headerHeight = 44;
+    const float h = bodyArea_.size.height - headerHeight;
+    const engine::Size row(w, 48);
+    const float gap = 4;
+    // What each column holds, on a clear plate above the rows, at the rows' places.
+    if (auto* header = StatsPlate::create({w, headerHeight}, engine::Color4B(0, 0, 0, 0))) {
+        header->setPosition(0, h);
+        body_->addChild(header);
+        const float y = headerHeight / 2;
+        const engine::Color3B white = engine::Color3B::white();
+        header->addText(getString4Key("col_date"), 1, 22, white, {24, y}, Align::Left, 190);
+        header->addText(getString4Key("col_game"), 1, 22, white, {240, y}, Align::Left, 500);
+        header->addText(getString4Key("col_result"), 1, 22, white, {860, y}, Align::Center, 200);
+        header->addText(getString4Key("col_total"), 1, 22, white, {w - 24, y}, Align::Right, 140);
+    }
     rowsMenu_ = engine::Menu::create();
     body_->addChild(rowsMenu_);
     for (std::size_t i = 0; i < recent_.size(); ++i) {

@@ -40,8 +40,8 @@ class StatsScene : public engine::Layer, public DialogHost {
     using SceneFactory = std::function<engine::Scene*()>;
 
     // `back` builds the screen to return to; without one the main menu.
-    static engine::Scene* createScene(SceneFactory back);
-    static StatsScene* create(SceneFactory back);
+    static engine::Scene* createScene(SceneFactory back = {});
+    static StatsScene* create(SceneFactory back = {});
     bool init() override;
 
     void showTab(Tab tab);
