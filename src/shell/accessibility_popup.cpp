@@ -10,6 +10,7 @@
 #include "services/accessibility_settings.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 
 AccessibilityPopup* AccessibilityPopup::create() {
     return engine::createObject<AccessibilityPopup>();
@@ -74,13 +75,16 @@ engine::Button* AccessibilityPopup::getVolumeButton() const {
 }
 
 void AccessibilityPopup::showValues() {
-    // Percentages read the same in both languages: the digits follow the language's own.
+    // Percentages in the language's own digits and percent sign.
+    const std::string percent =
+        LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode ? "\u066A" : "%";
     if (auto* cards = getCardSizeButton()) {
-        cards->setTitle(std::to_string(AccessibilitySettings::cardScalePercent()) + "%", getFont(0), 45,
+        cards->setTitle(localNumber(AccessibilitySettings::cardScalePercent()) + percent, getFont(0), 45,
                         kGrey);
     }
     if (auto* volume = getVolumeButton()) {
-        volume->setTitle(std::to_string(AccessibilitySettings::volumePercent()) + "%", getFont(0), 45, kGrey);
+        volume->setTitle(localNumber(AccessibilitySettings::volumePercent()) + percent, getFont(0), 45,
+                         kGrey);
     }
     if (motionSwitch_) motionSwitch_->setSelectedIndex(AccessibilitySettings::isReducedMotion() ? 0 : 1);
     if (fourColourSwitch_)

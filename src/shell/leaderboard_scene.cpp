@@ -13,6 +13,7 @@
 #include "services/display_name.h"
 #include "services/firebase.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "shell/text_font.h"
 
 namespace {
@@ -113,10 +114,10 @@ void LeaderboardScene::addScoreField(int rankIndex, float y, GameScore score) {
         }
     }
     // Numbers are shown whole, however long: a cut number would show a wrong score.
-    row.rank = std::to_string(rankIndex + 1);
+    row.rank = localNumber(rankIndex + 1);
     // Names come from other players: any length, so shown cut.
     row.name = displayName(score.userName ? score.userName : "");
-    row.points = std::to_string(score.points);
+    row.points = localNumber(score.points);
 
     const std::pair<const std::string*, float> cells[3] = {
         {&row.rank, centre_.x - 350}, {&row.name, centre_.x - 50}, {&row.points, centre_.x + 300}};

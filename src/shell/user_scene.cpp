@@ -20,6 +20,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "shell/leaderboard_scene.h"
 #include "shell/stats_scene.h"
 #include "shell/text_font.h"
@@ -175,11 +176,11 @@ void UserScene::setUserPoints(int points) {
     // "%s : %04d", never cut however long the localized word is.
     char number[16];
     std::snprintf(number, sizeof number, "%04d", points);
-    label->setString(getString4Key("points") + " : " + number);
+    label->setString(getString4Key("points") + " : " + localDigits(number));
 }
 
 void UserScene::setNumber(int tag, int value) {
-    if (auto* label = getChildByTag<engine::Label>(tag)) label->setString(std::to_string(value));
+    if (auto* label = getChildByTag<engine::Label>(tag)) label->setString(localNumber(value));
 }
 
 void UserScene::setUserWinCount(int count) {

@@ -36,6 +36,7 @@
 #include "services/game_journal.h"
 #include "services/language_manager.h"
 #include "services/launch_options.h"
+#include "services/number_text.h"
 #include "services/recording_service.h"
 #include "services/statistics.h"
 #include "stats/stats_counter.h"
@@ -456,8 +457,8 @@ void GameScene::buildScoreboard() {
     if (partner) {
         addScoreboardLabel(board, getString4Key("us"), 3, 18, {w / 4, 3 * h / 4}, false, -1);
         addScoreboardLabel(board, getString4Key("them"), 3, 18, {3 * w / 4, 3 * h / 4}, false, -1);
-        addScoreboardLabel(board, "0", 2, 20, {w / 4, h / 4}, true, 0);
-        addScoreboardLabel(board, "0", 2, 20, {3 * w / 4, h / 4}, true, 1);
+        addScoreboardLabel(board, localNumber(0), 2, 20, {w / 4, h / 4}, true, 0);
+        addScoreboardLabel(board, localNumber(0), 2, 20, {3 * w / 4, h / 4}, true, 1);
         return;
     }
     for (int k = 0; k < kSeatCount; ++k) {
@@ -466,10 +467,10 @@ void GameScene::buildScoreboard() {
         if (k > 0) {
             char text[8];
             std::snprintf(text, sizeof text, "%s%d", "P", k);
-            name = text;
+            name = localDigits(text);
         }
         addScoreboardLabel(board, name, 3, 18, {x, 3 * h / 4}, false, -1);
-        addScoreboardLabel(board, "0", 2, 20, {x, h / 4}, true, k);
+        addScoreboardLabel(board, localNumber(0), 2, 20, {x, h / 4}, true, k);
     }
 }
 
@@ -901,15 +902,13 @@ void GameScene::onPlayed(int seat, CardSprite* card) {
 
 void GameScene::setScoreLabel(int seat, int score) {
     if (!inSeatRange(seat)) return;
-    char text[8];
     if (AppService::isPartner()) {
         const int partnerSeat = (seat + 2) % kSeatCount;
-        std::snprintf(text, sizeof text, "%d", score + gameController->getPlayerScore(partnerSeat));
+        const std::string text = localNumber(score + gameController->getPlayerScore(partnerSeat));
         if (auto* label = scoreLabels[static_cast<std::size_t>(seat % 2)]) label->setString(text);
         return;
     }
-    std::snprintf(text, sizeof text, "%d", score);
-    if (auto* label = scoreLabels[static_cast<std::size_t>(seat)]) label->setString(text);
+    if (auto* label = scoreLabels[static_cast<std::size_t>(seat)]) label->setString(localNumber(score));
 }
 
 void GameScene::initScoreLabel() {

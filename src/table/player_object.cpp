@@ -23,6 +23,7 @@
 #include "services/app_service.h"
 #include "services/display_name.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "table/card_sprite.h"
 #include "table/seat_host.h"
 
@@ -46,12 +47,9 @@ engine::Label* makeLabel(const std::string& text, int font, float size) {
 }
 
 std::string scoreText(int score) {
-    char buffer[64];
-    // A left-to-right mark before a negative number makes it one left-to-right run inside Arabic
-    // text, so the minus stays on the left ("-50"), as on the score sheet.
-    std::snprintf(buffer, sizeof buffer, "%s:%s%3d", getString4Key("score").c_str(),
-                  score < 0 ? "\u200E" : "", score);
-    return buffer;
+    // Written as everywhere else (localNumber), padded to three places as before.
+    const std::size_t places = std::to_string(score).size();
+    return getString4Key("score") + ":" + std::string(places < 3 ? 3 - places : 0, ' ') + localNumber(score);
 }
 
 const char* bidImage(BidType bid) {
@@ -234,9 +232,7 @@ void PlayerObject::setMove(int delta) {
     bubble->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f),
                                                engine::CallFunc::create([this] { endShowScore(); })));
     if (auto* number = bubble->getChildByTag<engine::Label>(kMoveNumberTag)) {
-        char buffer[8];
-        std::snprintf(buffer, sizeof buffer, "%d", delta);
-        number->setString(buffer);
+        number->setString(localNumber(delta));
         number->stopAllActions();
         number->setOpacity(0);
         number->runAction(
@@ -315,7 +311,7 @@ void PlayerObject::setLeftCount(int n) {
     auto* plate = getChildByTag(kNumberPlateTag);
     const bool show = playerIndex >= 1 && playerIndex <= 3 && isTrix();
     if (number) {
-        number->setString(std::to_string(n));
+        number->setString(localNumber(n));
         number->setVisible(show);
     }
     if (plate) plate->setVisible(show);

@@ -12,6 +12,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "table/screen_transition.h"
 #include "table/table_screen.h"
 
@@ -69,8 +70,7 @@ void ResultPopup::viewResult(bool win, int /*wins*/, int /*losses*/) {
         addChild(result, 3, kResultTag);
     }
     // A training game is unranked, so it has no points to show.
-    char points[64] = "";
-    if (Game::gameMode != 0) std::snprintf(points, sizeof points, "%d", Game::points);
+    const std::string points = Game::gameMode != 0 ? localNumber(Game::points) : std::string();
     if (auto* label = engine::Label::createWithTTF(points, getFont(0), 60)) {
         label->setTextColor(engine::Color4B(255, 255, 255, 255));
         label->setPosition(centre.x, centre.y + visibleSize.height / 8);

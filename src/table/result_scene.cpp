@@ -12,6 +12,7 @@
 #include "flow/round_score.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -21,12 +22,6 @@ const engine::Color4B kTextColour(59, 59, 59, 255);
 // Deals per kingdom in the two variants.
 constexpr int kClassicRounds = 5;
 constexpr int kComplexRounds = 2;
-
-std::string decimal(int value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", value);
-    return buffer;
-}
 
 engine::Label* textLabel(const std::string& text, int font, float size, const engine::Color4B& colour) {
     auto* label = engine::Label::createWithTTF(text, getFont(font), size);
@@ -76,7 +71,7 @@ void ResultScene::addHeader(const char* key, float x, float y, int tag) {
 
 void ResultScene::addTotalNumber(float x, int tag) {
     const float y = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2 + 80;
-    if (auto* number = textLabel("000", 1, 30, kTextColour)) {
+    if (auto* number = textLabel(localNumber(0), 1, 30, kTextColour)) {
         number->setPosition(x, y);
         addChild(number, 4, tag);
     }
@@ -196,7 +191,7 @@ void ResultScene::addScoreField(float y, RoundScore* score) {
 
     const auto& s = score->scores;
     auto number = [&](int value, float x) {
-        if (auto* label = textLabel(decimal(value), 1, 28, kTextColour)) {
+        if (auto* label = textLabel(localNumber(value), 1, 28, kTextColour)) {
             label->setPosition(kRowX0 + x, y + kRowLift);
             rows->addChild(label, 5);
         }
@@ -214,7 +209,7 @@ void ResultScene::addScoreField(float y, RoundScore* score) {
 
 void ResultScene::setTotalField(int t0, int t1, int t2, int t3) {
     auto show = [this](int tag, int value) {
-        if (auto* label = getChildByTag<engine::Label>(tag)) label->setString(decimal(value));
+        if (auto* label = getChildByTag<engine::Label>(tag)) label->setString(localNumber(value));
     };
     if (partner) {
         show(kFirstTotalTag, t0 + t2);

@@ -24,6 +24,7 @@
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
+#include "services/number_text.h"
 #include "shell/command_line.h"
 #include "shell/game_app.h"
 #include "shell/leaderboard_scene.h"
@@ -248,16 +249,16 @@ TEST_P(AppEndToEndTest, TrainingThenAPublicGameAfterSigningIn) {
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kNameTag)->getString(), "Layla");
     EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kWinTag)->getString(),
-              std::to_string(saved->win));
+              localNumber(saved->win));
     EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kLoseTag)->getString(),
-              std::to_string(saved->lose));
+              localNumber(saved->lose));
     tap(profile->getTopTenButton());
     step(2);  // the answer comes on a later frame
     auto* board = findChild<LeaderboardScene>(profile);
     ASSERT_NE(board, nullptr);
     ASSERT_FALSE(board->getRows().empty());
     EXPECT_EQ(board->getRows().front().name, "Layla");
-    EXPECT_EQ(board->getRows().front().points, std::to_string(saved->points));
+    EXPECT_EQ(board->getRows().front().points, localNumber(saved->points));
 }
 
 TEST_P(AppEndToEndTest, ARecordWonBeforeARestartIsShownAndTheNextGameBuildsOnIt) {
@@ -305,10 +306,11 @@ TEST_P(AppEndToEndTest, ARecordWonBeforeARestartIsShownAndTheNextGameBuildsOnIt)
     UserScene* profile = stepUntilShown<UserScene>(20);
     ASSERT_NE(profile, nullptr);
     EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kNameTag)->getString(), "Layla");
-    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kWinTag)->getString(), "22");
-    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kLoseTag)->getString(), "4");
-    EXPECT_NE(profile->getChildByTag<engine::Label>(UserScene::kPointsTag)->getString().find("0150"),
-              std::string::npos);
+    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kWinTag)->getString(), localNumber(22));
+    EXPECT_EQ(profile->getChildByTag<engine::Label>(UserScene::kLoseTag)->getString(), localNumber(4));
+    EXPECT_NE(
+        profile->getChildByTag<engine::Label>(UserScene::kPointsTag)->getString().find(localDigits("0150")),
+        std::string::npos);
     pressBack();
     menu = stepUntilShown<MenuScene>(20);
     ASSERT_NE(menu, nullptr);

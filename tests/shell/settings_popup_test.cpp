@@ -17,6 +17,7 @@
 #include "services/firebase.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "shell/accessibility_popup.h"
 #include "shell/help_scene.h"
 #include "shell/menu_scene.h"
@@ -286,7 +287,8 @@ TEST_F(SettingsPopupTest, TheAccessibilitySettingsOpenFromTheSettingsAndStoreEac
 
         tap(access->getCardSizeButton());
         EXPECT_EQ(AccessibilitySettings::cardScalePercent(), 115);
-        EXPECT_EQ(access->getCardSizeButton()->getTitleText(), "115%");
+        const bool arabic = LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode;
+        EXPECT_EQ(access->getCardSizeButton()->getTitleText(), localNumber(115) + (arabic ? "\u066A" : "%"));
         tap(access->getMotionSwitch());
         EXPECT_TRUE(AccessibilitySettings::isReducedMotion());
         EXPECT_TRUE(engine::Motion::isReduced());

@@ -284,7 +284,7 @@ TEST_F(GameSceneTest, SoloScoreGoesToTheSeatsOwnColumnAndSeatView) {
     EXPECT_EQ(screen->getScoreLabel(2)->getString(), "-75");
     EXPECT_EQ(screen->getScoreLabel(0)->getString(), "0");
     EXPECT_EQ(screen->getSeat(2)->getChildByTag<engine::Label>(PlayerObject::kScoreTag)->getString(),
-              getString4Key("score") + ":\u200E-75");
+              getString4Key("score") + ":-75");
     EXPECT_TRUE(screen->getSeat(2)->getChildByTag(PlayerObject::kMoveTag)->isVisible());
 }
 

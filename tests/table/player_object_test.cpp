@@ -16,6 +16,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "support/cards.h"
 #include "support/log_capture.h"
 #include "table/card_sprite.h"
@@ -493,25 +494,26 @@ TEST_F(SeatTest, ClearHidesTheRoundsMarksAndZeroesTheScore) {
               getString4Key("score") + ":  0");
 }
 
-// A negative score reads "-50" in both languages, as on the score sheet: inside the Arabic label the
-// minus and the digits form one left-to-right run, the minus on the left.
-TEST_F(SeatTest, ANegativeScoreKeepsItsMinusOnTheLeftInArabic) {
+// A negative score is written as on the score sheet in both languages ("-50"; in Arabic the
+// Arabic-Indic digits with the minus read first, on their right): the minus is read before the
+// digits, never after them.
+TEST_F(SeatTest, ANegativeScoreIsWrittenAsOnTheScoreSheet) {
     for (const int language : {0, 1}) {
         SCOPED_TRACE(language);
         LanguageManager::setCurrentLanguage(language);
         seat(1)->setScore(-50);
         const std::string text = seat(1)->getChildByTag<engine::Label>(PlayerObject::kScoreTag)->getString();
+        const std::string number = localNumber(-50);
+        ASSERT_GE(text.size(), number.size());
+        EXPECT_EQ(text.substr(text.size() - number.size()), number);
         const engine::BidiRuns bidi(text, engine::BidiRuns::startsRightToLeft(text));
         const std::size_t minus = text.find('-');
         ASSERT_NE(minus, std::string::npos);
-        bool found = false;
         for (const engine::BidiRun& run : bidi.visualRuns()) {
             if (minus < run.begin || minus >= run.end) continue;
-            found = true;
-            EXPECT_FALSE(run.isRightToLeft()) << "the minus is read after the number";
-            EXPECT_NE(text.substr(run.begin, run.size()).find("-50"), std::string::npos);
+            // Read in the line's own direction: the minus is not on the digits' far side.
+            EXPECT_EQ(run.isRightToLeft(), language == 1);
         }
-        EXPECT_TRUE(found);
     }
     LanguageManager::setCurrentLanguage(0);
 }

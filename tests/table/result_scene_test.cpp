@@ -180,7 +180,7 @@ TEST_P(ResultColumnsTest, HeadersTotalsAndTableFollowTheMode) {
     for (std::size_t i = 0; i < c.totalsX.size(); ++i) {
         auto* total = sheet->getChildByTag<engine::Label>(ResultScene::kFirstTotalTag + static_cast<int>(i));
         ASSERT_NE(total, nullptr) << "total " << i;
-        EXPECT_EQ(total->getString(), "000");
+        EXPECT_EQ(total->getString(), "0");
         EXPECT_EQ(total->getPosition(), engine::Vec2(c.totalsX[i], totalY));
         EXPECT_EQ(total->getLocalZOrder(), 4);
         EXPECT_EQ(total->getFontSize(), 30);
