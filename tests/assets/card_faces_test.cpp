@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,19 +116,137 @@ double maskDifference(const std::vector<bool>& a, const std::vector<bool>& b) {
     return either == 0 ? 0 : static_cast<double>(differ) / either;
 }
 
-TEST(CardFaces, NumberCardsShowOnePipPerValueInThePipArea) {
-    for (char suit : kSuits) {
-        for (int value = 2; value <= 10; ++value) {
-            EXPECT_EQ(countBlobs(loadCard("normal", suit, value), kPipArea), value) << suit << value;
+// --- colour as an eye sees it, for the four-colour deck -------------------------------------------
+
+double linear(int channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double relativeLuminance(const Rgba& p) {
+    return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+}
+
+double contrastRatio(const Rgba& a, const Rgba& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+// How a colour looks to an eye without one kind of cone: the simulation of Machado, Oliveira and
+// Fernandes (2009) at full severity, in linear RGB.
+struct Vision {
+    const char* name;
+    Matrix m;
+};
+constexpr std::array<Vision, 4> kVisions = {{
+    {"normal", {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}},
+    {"red-blind",
+     {{{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}}}},
+    {"green-blind",
+     {{{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}}},
+    {"blue-blind",
+     {{{1.255528, -0.076749, -0.178779}, {-0.078411, 0.930809, 0.147602}, {0.004733, 0.691367, 0.303900}}}},
+}};
+
+// CIE L*a*b* of the colour as the vision sees it.
+std::array<double, 3> seenLab(const Rgba& p, const Matrix& m) {
+    const std::array<double, 3> rgb = {linear(p.r), linear(p.g), linear(p.b)};
+    std::array<double, 3> seen{};
+    for (std::size_t i = 0; i < 3; ++i)
+        seen[i] = std::clamp(m[i][0] * rgb[0] + m[i][1] * rgb[1] + m[i][2] * rgb[2], 0.0, 1.0);
+    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.9505;
+    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.089;
+    auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The colour the pips of a card are filled with: the commonest colour of its solid ink.
+Rgba pipColour(const PixelView& card) {
+    std::map<std::array<int, 3>, int> counts;
+    for (int y = kPipArea.y0; y < kPipArea.y1; ++y) {
+        for (int x = kPipArea.x0; x < kPipArea.x1; ++x) {
+            const Rgba p = card.at(x, y);
+            if (isSolidInk(p)) ++counts[{p.r, p.g, p.b}];
         }
-        EXPECT_EQ(countBlobs(loadCard("normal", suit, 14), kPipArea), 1) << "the Ace of " << suit;
+    }
+    if (counts.empty()) return {};
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return {most->first[0], most->first[1], most->first[2], 255};
+}
+
+TEST(CardFaces, FourColourSuitsReadOnTheCardAndStayApartForColourBlindEyes) {
+    std::array<Rgba, 4> colours;
+    for (std::size_t i = 0; i < kSuits.size(); ++i) {
+        const char suit = kSuits[i];
+        const PixelView card = loadCard("four_colour/normal", suit, 5);
+        colours[i] = pipColour(card);
+        // The paper at its darkest, at the foot of the card between the pips.
+        const Rgba paper = card.at(card.width() / 2, card.height() - 8);
+        EXPECT_GE(contrastRatio(colours[i], paper), 4.5) << suit;
+        // The same colour on every card of the suit, index and pips alike.
+        for (int value = 2; value <= 10; ++value) {
+            const Rgba other = pipColour(loadCard("four_colour/normal", suit, value));
+            EXPECT_TRUE(other.r == colours[i].r && other.g == colours[i].g && other.b == colours[i].b)
+                << suit << value;
+        }
+    }
+    const auto [hearts, clubs, diamonds, spades] = colours;
+    EXPECT_TRUE(hearts.r > hearts.g + 100 && hearts.r > hearts.b + 100) << "hearts are red";
+    EXPECT_TRUE(clubs.g > clubs.r + 60 && clubs.g > clubs.b) << "clubs are green";
+    EXPECT_TRUE(diamonds.b > diamonds.r + 100 && diamonds.b > diamonds.g + 100) << "diamonds are blue";
+    EXPECT_TRUE(spades.r < 60 && spades.g < 60 && spades.b < 60) << "spades are black";
+    // Any two suits differ by a colour difference (CIE76) a glance tells, for every vision.
+    for (const Vision& vision : kVisions) {
+        for (std::size_t a = 0; a < colours.size(); ++a) {
+            for (std::size_t b = a + 1; b < colours.size(); ++b) {
+                const auto one = seenLab(colours[a], vision.m);
+                const auto other = seenLab(colours[b], vision.m);
+                const double difference = std::hypot(one[0] - other[0], one[1] - other[1], one[2] - other[2]);
+                EXPECT_GE(difference, 20)
+                    << kSuits[a] << " and " << kSuits[b] << " for " << vision.name << " eyes";
+            }
+        }
     }
 }
 
-TEST(CardFaces, BottomRightIndexIsTheTopLeftOneTurnedAround) {
+TEST(CardFaces, FourColourDeckDiffersFromTheStandardOnlyInColour) {
+    // The same drawing in other inks: the ink's outline is the standard card's.
     for (char suit : kSuits) {
         for (int value = 2; value <= 14; ++value) {
-            const PixelView card = loadCard("normal", suit, value);
+            const PixelView standard = loadCard("normal", suit, value);
+            const PixelView four = loadCard("four_colour/normal", suit, value);
+            const Box whole{0, 0, standard.width(), standard.height()};
+            EXPECT_LT(maskDifference(inkMask(standard, whole), inkMask(four, whole)), 0.05) << suit << value;
+        }
+    }
+}
+
+// Both decks are drawn alike but for the colours: the checks of the pictures hold for each.
+class CardFacesOfDeck : public testing::TestWithParam<std::string> {
+  protected:
+    // The folders of the deck's faces and small cards, under cards/.
+    std::string faces() const { return GetParam() + "normal"; }
+    std::string smallCards() const { return GetParam() + "small"; }
+};
+
+TEST_P(CardFacesOfDeck, NumberCardsShowOnePipPerValueInThePipArea) {
+    for (char suit : kSuits) {
+        for (int value = 2; value <= 10; ++value) {
+            EXPECT_EQ(countBlobs(loadCard(faces(), suit, value), kPipArea), value) << suit << value;
+        }
+        EXPECT_EQ(countBlobs(loadCard(faces(), suit, 14), kPipArea), 1) << "the Ace of " << suit;
+    }
+}
+
+TEST_P(CardFacesOfDeck, BottomRightIndexIsTheTopLeftOneTurnedAround) {
+    for (char suit : kSuits) {
+        for (int value = 2; value <= 14; ++value) {
+            const PixelView card = loadCard(faces(), suit, value);
             const std::vector<bool> topLeft = inkMask(card, kTopLeftIndex);
             std::vector<bool> bottomRight;
             // Walk the top-left box and read the pixel that a half turn about the centre lands on.
@@ -182,12 +301,12 @@ TEST(CardFaces, SuitsDifferInOutlineNotOnlyInColour) {
     }
 }
 
-TEST(CardFaces, CourtCardsHaveDistinctColouredPictures) {
+TEST_P(CardFacesOfDeck, CourtCardsHaveDistinctColouredPictures) {
     constexpr Box kFrame{30, 11, 70, 129};
     for (char suit : kSuits) {
         std::array<std::vector<bool>, 3> masks;
         for (int value = 11; value <= 13; ++value) {
-            const PixelView card = loadCard("normal", suit, value);
+            const PixelView card = loadCard(faces(), suit, value);
             masks[value - 11] = inkMask(card, kFrame);
             int gold = 0;
             int skin = 0;
@@ -227,10 +346,10 @@ TEST(CardFaces, CardsHaveRoundedTransparentCornersAndOpaqueFaces) {
     }
 }
 
-TEST(CardFaces, SmallCardsShowATallRankOverTheirSuit) {
+TEST_P(CardFacesOfDeck, SmallCardsShowATallRankOverTheirSuit) {
     for (char suit : kSuits) {
         for (int value = 2; value <= 14; ++value) {
-            const PixelView card = loadCard("small", suit, value);
+            const PixelView card = loadCard(smallCards(), suit, value);
             const int middle = card.height() / 2;
             int top = card.height();
             int bottom = -1;
@@ -308,10 +427,10 @@ CornerIndex findCornerIndex(const PixelView& card) {
     return index;
 }
 
-TEST(CardFaces, IndexIsLargeAndAloneInTheCornerInSight) {
+TEST_P(CardFacesOfDeck, IndexIsLargeAndAloneInTheCornerInSight) {
     for (char suit : kSuits) {
         for (int value = 2; value <= 14; ++value) {
-            const PixelView card = loadCard("normal", suit, value);
+            const PixelView card = loadCard(faces(), suit, value);
             const CornerIndex index = findCornerIndex(card);
             const int h = card.height();
             // The rank reads at a glance: a fifth of the card, near enough.
@@ -332,13 +451,19 @@ TEST(CardFaces, IndexIsLargeAndAloneInTheCornerInSight) {
     }
 }
 
-// Ink of the box, by colour class: 0 paper, 1 a red ink, 2 any other.
+// Ink of the box, by colour class: 0 paper, 1 dark, then by the strongest of red, green and blue.
 std::vector<int> colouredInk(const PixelView& card, Box box) {
     std::vector<int> marks;
     for (int y = box.y0; y < box.y1; ++y) {
         for (int x = box.x0; x < box.x1; ++x) {
             const Rgba p = card.at(x, y);
-            marks.push_back(!isDrawnInk(card, x, y) ? 0 : p.r > p.b + 60 ? 1 : 2);
+            if (!isDrawnInk(card, x, y)) {
+                marks.push_back(0);
+            } else if (std::max({p.r, p.g, p.b}) < 100) {
+                marks.push_back(1);
+            } else {
+                marks.push_back(p.r >= p.g && p.r >= p.b ? 2 : p.g >= p.b ? 3 : 4);
+            }
         }
     }
     return marks;
@@ -354,7 +479,7 @@ double inkDifference(const std::vector<int>& a, const std::vector<int>& b) {
     return either == 0 ? 0 : static_cast<double>(differ) / either;
 }
 
-TEST(CardFaces, EveryCornerInSightTellsItsRankAndSuitFromAllOthers) {
+TEST_P(CardFacesOfDeck, EveryCornerInSightTellsItsRankAndSuitFromAllOthers) {
     // In the hand only the corner shows: two ranks or two suits that look alike there could not be
     // told apart. The closest are clubs and spades in the standard deck, told by outline alone.
     struct Corner {
@@ -366,13 +491,13 @@ TEST(CardFaces, EveryCornerInSightTellsItsRankAndSuitFromAllOthers) {
     std::vector<Corner> corners;
     // One box for every card, the union of all the indices, so that the pictures are compared at
     // the same place.
-    const PixelView reference = loadCard("normal", 'h', 10);
+    const PixelView reference = loadCard(faces(), 'h', 10);
     const CornerIndex at = findCornerIndex(reference);
     const Box rankBox{0, 0, at.right + 1, at.suitTop};
     const Box suitBox{0, at.suitTop - 1, at.right + 1, at.suitBottom + 1};
     for (char suit : kSuits) {
         for (int value = 2; value <= 14; ++value) {
-            const PixelView card = loadCard("normal", suit, value);
+            const PixelView card = loadCard(faces(), suit, value);
             corners.push_back({suit + std::to_string(value), suit, value, colouredInk(card, rankBox),
                                colouredInk(card, suitBox)});
         }
@@ -392,11 +517,11 @@ TEST(CardFaces, EveryCornerInSightTellsItsRankAndSuitFromAllOthers) {
     }
 }
 
-TEST(CardFaces, CourtCardsReadTheSameEitherWayUp) {
+TEST_P(CardFacesOfDeck, CourtCardsReadTheSameEitherWayUp) {
     // The lower figure is the upper one turned about the card's centre, index and all.
     for (char suit : kSuits) {
         for (int value = 11; value <= 13; ++value) {
-            const PixelView card = loadCard("normal", suit, value);
+            const PixelView card = loadCard(faces(), suit, value);
             const Box whole{0, 0, card.width(), card.height()};
             const std::vector<bool> upright = inkMask(card, whole);
             std::vector<bool> turned;
@@ -416,5 +541,10 @@ TEST(CardFaces, CourtCardsReadTheSameEitherWayUp) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Decks, CardFacesOfDeck, testing::Values("", "four_colour/"),
+                         [](const testing::TestParamInfo<std::string>& deck) {
+                             return deck.param.empty() ? std::string("Standard") : std::string("FourColour");
+                         });
 
 }  // namespace

@@ -45,7 +45,7 @@ Canvas contractBadge(Contract contract, int size) {
     return canvas;
 }
 
-Canvas suitMark(Suit suit, int size) {
+Canvas suitMark(Suit suit, int size, Deck deck) {
     Canvas canvas(size, size);
     cairo_t* cr = canvas.cr();
     const double c = size / 2.0;
@@ -55,12 +55,12 @@ Canvas suitMark(Suit suit, int size) {
     palette::kCardEdge.use(cr);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
-    SuitShape::fill(cr, suit, c, c, size * 0.62);
+    SuitShape::fill(cr, suit, c, c, size * 0.62, false, deck);
     return canvas;
 }
 
 // The doubling toggle: the card itself, with a x2 badge that lights up when the card is doubled.
-Canvas doublingToggle(Suit suit, int value, bool on) {
+Canvas doublingToggle(Suit suit, int value, bool on, Deck deck) {
     constexpr int kW = 130;
     constexpr int kH = 180;
     Canvas canvas(kW, kH);
@@ -82,7 +82,7 @@ Canvas doublingToggle(Suit suit, int value, bool on) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, kScale, kScale);
-    CardPainter::drawFace(cr, suit, value);
+    CardPainter::drawFace(cr, suit, value, deck);
     cairo_restore(cr);
     if (on) {
         Shapes::roundedRect(cr, x + 1, y + 1, cardW - 2, cardH - 2, 7.5);
@@ -351,25 +351,34 @@ void IconArt::tableIcons(AssetWriter& writer) {
         writer.png("game/" + letter + ".png", contractBadge(contract, 44));
         writer.png("popup/" + letter + ".png", contractBadge(contract, 40));
     }
-    for (Suit suit : kAllSuits) {
-        writer.png(std::string("game/last_card_") + SuitShape::letter(suit) + ".png", suitMark(suit, 30));
+    for (Deck deck : {Deck::Standard, Deck::FourColour}) {
+        const std::string folder = deck == Deck::Standard ? "game/" : "game/four_colour/";
+        for (Suit suit : kAllSuits) {
+            writer.png(folder + "last_card_" + SuitShape::letter(suit) + ".png", suitMark(suit, 30, deck));
+        }
     }
 }
 
 void IconArt::doubling(AssetWriter& writer) {
-    writer.png("game/k_h.png", doublingToggle(Suit::Hearts, 13, false));
-    writer.png("game/k_h_s.png", doublingToggle(Suit::Hearts, 13, true));
-    for (Suit suit : kAllSuits) {
-        const std::string base = std::string("game/q_") + SuitShape::letter(suit);
-        writer.png(base + ".png", doublingToggle(suit, 12, false));
-        writer.png(base + "_s.png", doublingToggle(suit, 12, true));
-    }
-    // The marks on a seat: the doubled King or Queen, or in Trix the 2 a seat holds.
-    writer.png("bid/dup_hk.png", CardPainter::small(Suit::Hearts, 13, 30, 40));
-    for (Suit suit : kAllSuits) {
-        const char letter = SuitShape::letter(suit);
-        writer.png(std::string("bid/dup_") + letter + "q.png", CardPainter::small(suit, 12, 30, 40));
-        writer.png(std::string("bid/dup_") + letter + "2.png", CardPainter::small(suit, 2, 30, 40));
+    // Every picture that shows a card, once for each deck; the four-colour ones in a folder of
+    // their own beside the standard ones.
+    for (Deck deck : {Deck::Standard, Deck::FourColour}) {
+        const std::string game = deck == Deck::Standard ? "game/" : "game/four_colour/";
+        const std::string bid = deck == Deck::Standard ? "bid/" : "bid/four_colour/";
+        writer.png(game + "k_h.png", doublingToggle(Suit::Hearts, 13, false, deck));
+        writer.png(game + "k_h_s.png", doublingToggle(Suit::Hearts, 13, true, deck));
+        for (Suit suit : kAllSuits) {
+            const std::string base = game + "q_" + SuitShape::letter(suit);
+            writer.png(base + ".png", doublingToggle(suit, 12, false, deck));
+            writer.png(base + "_s.png", doublingToggle(suit, 12, true, deck));
+        }
+        // The marks on a seat: the doubled King or Queen, or in Trix the 2 a seat holds.
+        writer.png(bid + "dup_hk.png", CardPainter::small(Suit::Hearts, 13, 30, 40, deck));
+        for (Suit suit : kAllSuits) {
+            const char letter = SuitShape::letter(suit);
+            writer.png(bid + "dup_" + letter + "q.png", CardPainter::small(suit, 12, 30, 40, deck));
+            writer.png(bid + "dup_" + letter + "2.png", CardPainter::small(suit, 2, 30, 40, deck));
+        }
     }
 }
 
