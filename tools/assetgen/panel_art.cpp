@@ -143,8 +143,10 @@ void PanelArt::write(AssetWriter& writer) {
     Canvas bid = plainPanel(900, 420);
     titleRule(bid.cr(), 900, 135);
     writer.png("popup/bg_bid.png", bid);
+    // The small panel's rule lies far enough down that the titles' descenders (and the taller
+    // Arabic ones) stay clear of it.
     Canvas small = plainPanel(800, 460);
-    titleRule(small.cr(), 800, 120);
+    titleRule(small.cr(), 800, 148);
     writer.png("popup/bg_s.png", small);
     Canvas blank = plainPanel(1000, 720);
     titleRule(blank.cr(), 1000, 150);
