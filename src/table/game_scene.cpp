@@ -10,6 +10,7 @@
 #include "engine/gfx/call_func.h"
 #include "engine/gfx/delay_time.h"
 #include "engine/gfx/director.h"
+#include "engine/gfx/draw_node.h"
 #include "engine/gfx/key_listener.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer_color.h"
@@ -28,6 +29,7 @@
 #include "model/player.h"
 #include "record/record_player.h"
 #include "record/table_snapshot.h"
+#include "services/accessibility_settings.h"
 #include "services/app_game_services.h"
 #include "services/app_service.h"
 #include "services/computer_level_setting.h"
@@ -203,6 +205,7 @@ bool GameScene::init() {
     buildScoreboard();
     buildSettingsSlide();
     buildDimOverlay();
+    buildTurnPrompt();
 
     loadAllCards();
     if (cardViews.size() != kDeckSize) {
@@ -404,6 +407,7 @@ void GameScene::onHintFrame(float /*dt*/) {
         label->setPosition(screenCentre.x, visibleOrigin.y + 250);
         addChild(label, kDialogZ + 100, kHintLabelTag);
     }
+    refreshTurn();
 }
 
 void GameScene::clearHint() {
@@ -414,6 +418,64 @@ void GameScene::clearHint() {
     }
     hintedSlot = -1;
     if (auto* label = getChildByTag(kHintLabelTag)) label->removeFromParent();
+    refreshTurn();
+}
+
+// --- whose turn -----------------------------------------------------------------------------------
+
+int GameScene::seatToPlay() const {
+    if (!gameController) return -1;
+    if (flyingSeat >= 0) return flyingSeat;
+    if (gameController->awaitsUserCard()) return 0;
+    if (gameController->getState() == GameController::PlayCard) return gameController->getTurn();
+    return -1;
+}
+
+void GameScene::refreshTurn() {
+    const int turn = seatToPlay();
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (PlayerObject* view = seats[static_cast<std::size_t>(s)]) view->showCurrent(s == turn);
+    }
+    auto* prompt = getChildByTag(kYourTurnTag);
+    if (!prompt) return;
+    // Only while the user's card is asked for; a hint's own line takes its place.
+    const bool show =
+        turn == 0 && flyingSeat < 0 && gameController->awaitsUserCard() && !getChildByTag(kHintLabelTag);
+    if (show && !prompt->isVisible()) {
+        // Over the top of the fan, whatever size the cards are drawn at.
+        const float scale = AccessibilitySettings::cardScale();
+        const float cardHeight = (cardViews.empty() ? 0 : cardViews.front()->getContentSize().height) * scale;
+        const float fanTop = cardHeight * (1 + PlayerObject::kLiftShare) - 20;
+        prompt->setPosition(screenCentre.x,
+                            visibleOrigin.y + fanTop + prompt->getContentSize().height / 2 + 14);
+    }
+    prompt->setVisible(show);
+}
+
+void GameScene::buildTurnPrompt() {
+    auto* text = engine::Label::createWithTTF(getString4Key("your_turn"), getFont(1), 26);
+    if (!text) return;
+    const engine::Size size = text->getContentSize();
+    const float width = size.width + 44;
+    constexpr float kHeight = 40;
+    auto* plate = engine::DrawNode::create();
+    // A dark pill with a gold edge, the colours of the turn cue.
+    plate->drawSolidRect({-width / 2 + kHeight / 2, -kHeight / 2}, {width / 2 - kHeight / 2, kHeight / 2},
+                         engine::Color4B(255, 200, 40, 255));
+    plate->drawSolidCircle({-width / 2 + kHeight / 2, 0}, kHeight / 2, 0, 24,
+                           engine::Color4B(255, 200, 40, 255));
+    plate->drawSolidCircle({width / 2 - kHeight / 2, 0}, kHeight / 2, 0, 24,
+                           engine::Color4B(255, 200, 40, 255));
+    const float inner = kHeight / 2 - 3;
+    plate->drawSolidRect({-width / 2 + kHeight / 2, -inner}, {width / 2 - kHeight / 2, inner},
+                         engine::Color4B(20, 28, 40, 255));
+    plate->drawSolidCircle({-width / 2 + kHeight / 2, 0}, inner, 0, 24, engine::Color4B(20, 28, 40, 255));
+    plate->drawSolidCircle({width / 2 - kHeight / 2, 0}, inner, 0, 24, engine::Color4B(20, 28, 40, 255));
+    plate->setContentSize({width, kHeight});
+    text->setTextColor(engine::Color4B(255, 220, 110, 255));
+    plate->addChild(text, 1);
+    plate->setVisible(false);
+    addChild(plate, 1900, kYourTurnTag);
 }
 
 void GameScene::addLastRoundHeader(float fontSize) {
@@ -565,6 +627,7 @@ void GameScene::refreshUserInfo(const std::string& name, const std::string& phot
 
 void GameScene::onStep(float /*dt*/) {
     gameController->step();
+    refreshTurn();
 }
 
 // --- the controller's view ------------------------------------------------------------------------
@@ -643,6 +706,7 @@ void GameScene::rebuildTable(const ReplayOutcome& outcome) {
         case ReplayWait::GameOver:
             break;
     }
+    refreshTurn();
 }
 
 void GameScene::onWantBid(int mask) {
@@ -665,6 +729,7 @@ void GameScene::onWantBid(int mask) {
     }
     setEnabled(false);
     addChild(dialog, kDialogZ, kDialogTag);
+    refreshTurn();
 }
 
 void GameScene::onShowBid(int seat, BidType bid) {
@@ -692,6 +757,7 @@ void GameScene::onWantDuplicate(int mask) {
     dialog->setDuplicate(mask);
     setEnabled(false);
     addChild(dialog, kDialogZ, kDialogTag);
+    refreshTurn();
 }
 
 void GameScene::onShowDuplicate(int seat, int mask) {
@@ -700,11 +766,11 @@ void GameScene::onShowDuplicate(int seat, int mask) {
 
 void GameScene::onPlayTurn(int seat, bool pass) {
     for (int k = 0; k < kSeatCount; ++k) {
-        auto* view = seats[static_cast<std::size_t>(k)];
-        if (!view) continue;
-        view->showCurrent(k == seat);
-        view->showPass(k == seat && pass);
+        if (auto* view = seats[static_cast<std::size_t>(k)]) view->showPass(k == seat && pass);
     }
+    // The cue follows the seat to play, which the controller knows better than this call's seat
+    // (the seat that has just played or passed).
+    refreshTurn();
 }
 
 void GameScene::onTouchEnable(bool enable) {
@@ -830,6 +896,7 @@ void GameScene::onRoundFinished() {
     }
     sheet->setScreen(this);
     addChild(sheet, kDialogZ, kScoreSheetTag);
+    refreshTurn();
     sheet->viewResult(1);
     if (LaunchOptions::autoplay) {
         sheet->runAction(engine::Sequence::create(engine::DelayTime::create(kAutoplaySheetSeconds),
@@ -869,6 +936,7 @@ void GameScene::onGameFinished(bool win) {
     popup->setScreen(this);
     popup->viewResult(win, Game::getWin(), Game::getLose());
     addChild(popup, kDialogZ, kDialogTag);
+    refreshTurn();
     if (LaunchOptions::autoplay) {
         // The demo goes on with a training game of the same mode.
         popup->runAction(engine::Sequence::create(engine::DelayTime::create(kAutoplayPopupSeconds),
@@ -888,14 +956,21 @@ bool GameScene::isTrixBid() const {
 
 void GameScene::placePlayedCard(CardSprite* card, int baseZ) {
     if (!card) return;
+    // A card still held by a seat sets off on its flight: that seat plays until it lands.
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (card->getOwner() && card->getOwner() == seats[static_cast<std::size_t>(s)]) flyingSeat = s;
+    }
     addChild(card, baseZ + trickCardCount);
     ++trickCardCount;
+    refreshTurn();
 }
 
 void GameScene::onPlayed(int seat, CardSprite* card) {
     if (!inSeatRange(seat) || !card) return;
+    flyingSeat = -1;
     playedCards[static_cast<std::size_t>(seat)] = card;
     gameController->setCardPlayed(seat, card->getHandIndex());
+    refreshTurn();
 }
 
 // --- score labels ---------------------------------------------------------------------------------
@@ -1092,8 +1167,10 @@ void GameScene::newRound() {
         card->setAnchorPoint({0.5f, 0.5f});
         card->setPosition(cardHome);
         card->setRotation(0);
+        card->setScale(1);
         addChild(card, 1000 + static_cast<int>(i));
     }
+    flyingSeat = -1;
     for (int s = 0; s < kSeatCount; ++s) {
         playedCards[static_cast<std::size_t>(s)] = nullptr;
         if (auto* view = seats[static_cast<std::size_t>(s)]) view->clear();
@@ -1101,6 +1178,7 @@ void GameScene::newRound() {
     initScoreLabel();
     initLastCards();
     gameController->newRound();
+    refreshTurn();
 }
 
 // --- queries --------------------------------------------------------------------------------------

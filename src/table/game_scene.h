@@ -63,6 +63,7 @@ class GameScene : public engine::Layer,
     static constexpr int kHintLabelTag = 83;
     static constexpr int kHintMarkTag = 84;
     static constexpr int kUndoMenuTag = 85;
+    static constexpr int kYourTurnTag = 86;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
     static constexpr int kDialogZ = 2000;
@@ -177,6 +178,9 @@ class GameScene : public engine::Layer,
     [[nodiscard]] float getStepInterval() const { return stepInterval; }
     // The worker on which the strong computer seats think; null when they play the standard way.
     [[nodiscard]] BackgroundThinker* getStrongThinker() const { return strongThinker.get(); }
+    // The seat whose card is awaited or on its way to the table, -1 when no seat is to play (a
+    // dialog, the score sheet, the pause after a trick). Its avatar wears the turn cue.
+    [[nodiscard]] int seatToPlay() const;
     // The hand slot the last hint marked, -1 when none is shown.
     [[nodiscard]] int getHintedSlot() const { return hintedSlot; }
     // The record of this game as it has been saved so far.
@@ -199,6 +203,9 @@ class GameScene : public engine::Layer,
     // Every frame while a hint is asked for: shows it once the worker has it.
     void onHintFrame(float dt);
     void clearHint();
+    // The turn cue on the seat to play, and the prompt over the hand on the user's turn.
+    void refreshTurn();
+    void buildTurnPrompt();
     void setButtonsEnabled(bool enable);
     [[nodiscard]] bool isClosePopupOpen() const;
     // Plays the record to be resumed through the controller and rebuilds the table on it.
@@ -231,6 +238,7 @@ class GameScene : public engine::Layer,
     bool menuOpened = false;
     bool menuMoving = false;
     int trickCardCount = 0;
+    int flyingSeat = -1;  // the seat whose played card is in flight
     float stepInterval = 0.5f;
     engine::Size winSize;
     engine::Vec2 visibleOrigin;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
+#include <vector>
 
 #include "engine/base/log.h"
 #include "engine/gfx/call_func.h"
@@ -20,6 +22,7 @@
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/spawn.h"
 #include "model/hand.h"
+#include "services/accessibility_settings.h"
 #include "services/app_service.h"
 #include "services/display_name.h"
 #include "services/language_manager.h"
@@ -30,8 +33,15 @@
 namespace {
 
 constexpr engine::Color3B kBlue{15, 115, 195};
-constexpr float kFanWidth = 720.0f;
-constexpr float kFanHalfSquared = 129600.0f;  // (720 / 2)^2
+// The cue of the seat to play: rings of gold round the avatar block, fading outwards.
+struct GlowRing {
+    float margin;
+    engine::Color4B colour;
+};
+constexpr std::array<GlowRing, 4> kTurnGlow = {
+    GlowRing{26, engine::Color4B(255, 214, 80, 45)}, GlowRing{18, engine::Color4B(255, 214, 80, 80)},
+    GlowRing{11, engine::Color4B(255, 214, 80, 150)}, GlowRing{6, engine::Color4B(255, 200, 40, 255)}};
+constexpr engine::Color4B kPartnerPlate{40, 110, 200, 255};
 
 constexpr std::array<const char*, 9> kDoubleIconImages = {
     "bid/dup_hk.png", "bid/dup_hq.png", "bid/dup_cq.png", "bid/dup_dq.png", "bid/dup_sq.png",
@@ -44,6 +54,25 @@ float randomSpread() {
 
 engine::Label* makeLabel(const std::string& text, int font, float size) {
     return engine::Label::createWithTTF(text, getFont(font), size);
+}
+
+// A rounded rectangle as one convex polygon (so a translucent one is drawn without seams).
+std::vector<engine::Vec2> roundedRect(const engine::Rect& r, float radius) {
+    constexpr int kCornerSteps = 6;
+    const std::array<engine::Vec2, 4> centres = {engine::Vec2(r.maxX() - radius, r.maxY() - radius),
+                                                 engine::Vec2(r.minX() + radius, r.maxY() - radius),
+                                                 engine::Vec2(r.minX() + radius, r.minY() + radius),
+                                                 engine::Vec2(r.maxX() - radius, r.minY() + radius)};
+    std::vector<engine::Vec2> points;
+    for (std::size_t corner = 0; corner < centres.size(); ++corner) {
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle = std::numbers::pi_v<float> / 2 *
+                                (static_cast<float>(corner) + static_cast<float>(step) / kCornerSteps);
+            points.emplace_back(centres[corner].x + radius * std::cos(angle),
+                                centres[corner].y + radius * std::sin(angle));
+        }
+    }
+    return points;
 }
 
 std::string scoreText(int score) {
@@ -115,6 +144,19 @@ void PlayerObject::drawAvatar() {
         frame->setPosition(p);
         frame->setVisible(false);
         addChild(frame, 203, kCurrentTag);
+    }
+
+    // Under the block, so the block's own picture covers its middle and only the rings show.
+    if (auto* cue = engine::DrawNode::create()) {
+        for (const GlowRing& ring : kTurnGlow) {
+            const engine::Rect area(-w / 2 - ring.margin, -h / 2 - ring.margin, w + 2 * ring.margin,
+                                    h + 2 * ring.margin);
+            cue->drawSolidPolygon(roundedRect(area, 14 + ring.margin), ring.colour);
+        }
+        cue->setContentSize({w + 2 * kTurnGlow.front().margin, h + 2 * kTurnGlow.front().margin});
+        cue->setPosition(p);
+        cue->setVisible(false);
+        addChild(cue, 199, kTurnCueTag);
     }
 
     if (auto* name = makeLabel("Robot", 1, 20)) {
@@ -250,6 +292,42 @@ void PlayerObject::showPass(bool show) {
 
 void PlayerObject::showCurrent(bool show) {
     if (auto* frame = getChildByTag(kCurrentTag)) frame->setVisible(show);
+    if (auto* cue = getChildByTag(kTurnCueTag)) cue->setVisible(show);
+}
+
+bool PlayerObject::isCurrent() const {
+    const auto* cue = getChildByTag(kTurnCueTag);
+    return cue && cue->isVisible();
+}
+
+void PlayerObject::showPartnerMark(bool show) {
+    engine::Node* mark = getChildByTag(kPartnerTag);
+    if (!show) {
+        if (mark) mark->setVisible(false);
+        return;
+    }
+    if (!mark) {
+        auto* text = makeLabel(getString4Key("your_partner"), 1, 18);
+        if (!text) return;
+        const engine::Size size = text->getContentSize();
+        const float plateWidth = size.width + 24;
+        constexpr float kPlateHeight = 26;
+        auto* plate = engine::DrawNode::create();
+        plate->drawSolidPolygon(
+            roundedRect(engine::Rect(-plateWidth / 2, -kPlateHeight / 2, plateWidth, kPlateHeight),
+                        kPlateHeight / 2),
+            kPartnerPlate);
+        plate->setContentSize({plateWidth, kPlateHeight});
+        text->setTextColor(engine::Color4B(255, 255, 255, 255));
+        plate->addChild(text, 1);
+        // Across the lower edge of the block, below the score, as a name tag.
+        const engine::Size avatar = getChildByTag(kCurrentTag) ? getChildByTag(kCurrentTag)->getContentSize()
+                                                               : engine::Size(120, 120);
+        plate->setPosition(avatarPosition.x, avatarPosition.y - avatar.height / 2 - kPlateHeight / 2 + 6);
+        addChild(plate, 208, kPartnerTag);
+        mark = plate;
+    }
+    mark->setVisible(true);
 }
 
 void PlayerObject::showBid(BidType bid) {
@@ -318,6 +396,7 @@ void PlayerObject::setLeftCount(int n) {
 }
 
 void PlayerObject::clear() {
+    turnOpen = false;
     stopAllAnimations();
     showDuplicate(0);
     if (auto* bid = getChildByTag(kBidTag)) bid->setVisible(false);
@@ -384,6 +463,8 @@ void PlayerObject::placeHand(const std::vector<engine::RefPtr<CardSprite>>& card
         switch (playerIndex) {
             case 0:
                 card->setVisible(true);
+                card->setDim(false);
+                card->setScale(handScale());
                 break;
             case 1:
                 card->setPosition(-500, 0);
@@ -404,7 +485,7 @@ void PlayerObject::placeHand(const std::vector<engine::RefPtr<CardSprite>>& card
     int k = 0;
     for (auto& card : handCards) {
         if (!card) continue;
-        card->setPosition(fanPosition(k, count, card->getContentSize()));
+        card->setPosition(fanPosition(k, count, fanCardSize(card.get()), fanWidthFor(handScale())));
         card->setRotation(card_angle[static_cast<std::size_t>(fanAngleIndex(k, count))]);
         ++k;
     }
@@ -417,21 +498,23 @@ void PlayerObject::placePlayedCard(CardSprite* card) {
     card->removeFromParent(false);
     card->setAnchorPoint({0, 0});
     card->setRotation(0);
+    card->setScale(1);
     card->setVisible(true);
     card->setDim(false);
     card->setEnableTouch(false);
     const bool trix = isTrix();
     const int baseZ = trix && card->getValue() > kJack ? 60 : 120;
+    // Already on the table, not in flight: the screen takes it as no seat's card.
+    card->setParent(nullptr, card->getHandIndex());
     screen->placePlayedCard(card, baseZ);
     card->setPosition(trix ? trixCardPosition(card) : playedCardPosition(card));
-    card->setParent(nullptr, card->getHandIndex());
 }
 
-engine::Vec2 PlayerObject::fanPosition(int k, int n, engine::Size cardSize) {
+engine::Vec2 PlayerObject::fanPosition(int k, int n, engine::Size cardSize, float fanWidth) {
     const float cw = cardSize.width;
     const float ch = cardSize.height;
-    const float d = (kFanWidth - cw) / 12;
-    const float e = (kFanWidth - d * static_cast<float>(kSlots - n)) / 2;
+    const float d = (fanWidth - cw) / 12;
+    const float e = (fanWidth - d * static_cast<float>(kSlots - n)) / 2;
     const float x = cw / 2 - e + d * static_cast<float>(k);
     const float inside = 1 - x * x / (e * e);
     const float y = (ch / 2) * std::sqrt(inside > 0 ? inside : 0) - 20;
@@ -450,13 +533,49 @@ int PlayerObject::fanAngleIndex(int k, int n) {
     return kSlots - 1 - (offset + (n - 1 - k));
 }
 
+float PlayerObject::fanWidthFor(float scale) {
+    return std::min(kFanWidth * scale, kMaxFanWidth);
+}
+
+float PlayerObject::handScale() const {
+    return playerIndex == 0 ? AccessibilitySettings::cardScale() : 1.0f;
+}
+
+engine::Size PlayerObject::fanCardSize(const CardSprite* card) const {
+    const engine::Size size = card ? card->getContentSize() : engine::Size();
+    const float scale = handScale();
+    return {size.width * scale, size.height * scale};
+}
+
 engine::Vec2 PlayerObject::dealtPosition(int slot, engine::Size cardSize) const {
-    const float cw = cardSize.width;
-    const float ch = cardSize.height;
-    const float fx = cw / 2 - 360 + static_cast<float>(slot) * (kFanWidth - cw) / 12;
-    const float inside = 1 - fx * fx / kFanHalfSquared;
-    const float fy = (ch / 2) * std::sqrt(inside > 0 ? inside : 0) - 20;
-    return {fx, fy};
+    // The full hand's fan: slot i at place i of 13.
+    return fanPosition(slot, kSlots, cardSize, fanWidthFor(handScale()));
+}
+
+engine::Vec2 PlayerObject::fanHome(int slot) const {
+    const CardSprite* card = getHandCard(slot);
+    if (!card) return {0, 0};
+    int k = 0;
+    for (int i = 0; i < slot; ++i) {
+        if (handCards[static_cast<std::size_t>(i)]) ++k;
+    }
+    const engine::Size size = fanCardSize(card);
+    engine::Vec2 home = fanPosition(k, leftCount, size, fanWidthFor(handScale()));
+    if (card->isTouchOn()) home.y += kLiftShare * size.height;
+    return home;
+}
+
+void PlayerObject::settleUserCards() {
+    if (playerIndex != 0) return;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        CardSprite* card = handCards[static_cast<std::size_t>(slot)].get();
+        // A card still flying in from the deal is the screen's child; the deal's last step puts it.
+        if (!card || card->getParent() != this) continue;
+        const engine::Vec2 home = fanHome(slot);
+        if (card->getPosition() == home) continue;
+        card->stopAllActions();
+        card->runAction(engine::MoveTo::create(kLiftSeconds, home));
+    }
 }
 
 void PlayerObject::drawCards() {
@@ -478,7 +597,7 @@ void PlayerObject::drawCards() {
 
 void PlayerObject::drawUserCard(CardSprite* card, int slot) {
     const engine::Vec2 s = getPosition();
-    const engine::Vec2 fan = dealtPosition(slot, card->getContentSize());
+    const engine::Vec2 fan = dealtPosition(slot, fanCardSize(card));
     const float i = static_cast<float>(slot);
     const engine::Vec2 pile(s.x + 40 * randomSpread(), s.y + 100 + 10 * randomSpread());
     const float tilt = 30 * randomSpread();
@@ -536,6 +655,8 @@ void PlayerObject::showCard(engine::Node* node, float angle) {
     card->setVisible(true);
     card->setAnchorPoint({0, 0});
     card->setRotation(angle);
+    // Only the user's cards are shown face up; they grow to the hand's size as they fan out.
+    card->setScale(handScale());
 }
 
 void PlayerObject::endMove(engine::Node* node, PlayerObject* seat, int seatIndex, int slot, float x,
@@ -548,7 +669,12 @@ void PlayerObject::endMove(engine::Node* node, PlayerObject* seat, int seatIndex
     seat->addChild(card, 100 + slot);
     card->setPosition(x, y);
     card->setParent(seat, slot);
-    (void)seatIndex;
+    if (seatIndex == 0) {
+        // In the fan the user's cards read at full brightness until the user's turn; a card the
+        // user may already play stands up at once.
+        card->setDim(seat->turnOpen && !card->isTouchOn());
+        card->setPosition(seat->fanHome(slot));
+    }
 }
 
 void PlayerObject::setEnableTouchCards(int suitMask, int enable) {
@@ -556,9 +682,13 @@ void PlayerObject::setEnableTouchCards(int suitMask, int enable) {
     for (auto& card : handCards) {
         if (!card) continue;
         const bool inPlay = (card->getSuit() & suitMask) != 0;
-        card->setDim(!enable || !inPlay);
+        // Waiting for its turn the hand reads plainly; on the user's turn the cards that may not be
+        // played are dimmed.
+        card->setDim(enable && !inPlay);
         card->setEnableTouch(enable && inPlay);
     }
+    turnOpen = enable != 0;
+    settleUserCards();
 }
 
 void PlayerObject::setEnableTouchCards(const Card* list, int count) {
@@ -572,6 +702,8 @@ void PlayerObject::setEnableTouchCards(const Card* list, int count) {
         card->setDim(!inPlay);
         card->setEnableTouch(inPlay);
     }
+    turnOpen = true;
+    settleUserCards();
 }
 
 void PlayerObject::setEnabled(bool enabled) {
@@ -685,6 +817,8 @@ void PlayerObject::onTouchedTable() {
     playEffect("sounds/pop.mp3");
 
     card->setRotation(0);
+    // On the table every card has its usual size.
+    card->setScale(1);
     const int slot = card->getHandIndex();
     card->setParent(nullptr, slot);
     setLeftCount(leftCount - 1);
@@ -693,9 +827,11 @@ void PlayerObject::onTouchedTable() {
     ENGINE_LOG_DEBUG("PlayerObject::setEnableTouchCards");
     for (auto& held : handCards) {
         if (!held) continue;
-        held->setDim(true);
+        // The user's turn is over: the rest of the hand lies plain and untouchable in the fan.
+        held->setDim(false);
         held->setEnableTouch(false);
     }
+    turnOpen = false;
     refreshUserCards();
     selectedCard = nullptr;
     ENGINE_LOG_DEBUG("PlayerObject::onTouchedTable end");
@@ -712,12 +848,13 @@ void PlayerObject::refreshUserCards() {
     if (playerIndex != 0) return;
     const int n = leftCount;
     int k = 0;
-    for (auto& card : handCards) {
+    for (int slot = 0; slot < kSlots; ++slot) {
+        CardSprite* card = handCards[static_cast<std::size_t>(slot)].get();
         if (!card) continue;
         card->setVisible(true);
-        const engine::Vec2 place = fanPosition(k, n, card->getContentSize());
+        card->setScale(handScale());
         card->setRotation(card_angle[static_cast<std::size_t>(fanAngleIndex(k, n))]);
-        card->runAction(engine::MoveTo::create(kDealMove, place));
+        card->runAction(engine::MoveTo::create(kDealMove, fanHome(slot)));
         ++k;
     }
 }

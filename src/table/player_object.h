@@ -42,11 +42,20 @@ class PlayerObject : public engine::Layer, public CardOwner {
     static constexpr int kLastSuitTag = 58;
     static constexpr int kMoveTag = 59;
     static constexpr int kNumberPlateTag = 60;
+    static constexpr int kTurnCueTag = 61;
+    static constexpr int kPartnerTag = 62;
     // The rotation in degrees of the fan positions from left to right (positive turns clockwise).
     static constexpr std::array<float, kSlots> card_angle = {-10, -9, -7, -4, -2, -1, 0, 1, 2, 4, 7, 9, 10};
     // Seconds between two cards of the deal, and the length of each of its moves.
     static constexpr float kDealGap = 0.3f;
     static constexpr float kDealMove = 0.5f;
+    // The width the user's fan spreads over at the usual card size, and the widest it may grow to
+    // with larger cards: clear of the avatar block and the buttons beside the hand.
+    static constexpr float kFanWidth = 720.0f;
+    static constexpr float kMaxFanWidth = 730.0f;
+    // How far the cards the user may play stand up out of the fan (a share of the card's height).
+    static constexpr float kLiftShare = 0.18f;
+    static constexpr float kLiftSeconds = 0.15f;
 
     static PlayerObject* create();
     bool init() override;
@@ -65,7 +74,11 @@ class PlayerObject : public engine::Layer, public CardOwner {
     void setMove(int delta);
     void endShowScore();
     void showPass(bool show);
+    // The cue of the seat to play: a gold glow around the avatar block.
     void showCurrent(bool show);
+    [[nodiscard]] bool isCurrent() const;
+    // In partner games, the user's partner (seat 2) wears a plate saying so.
+    void showPartnerMark(bool show);
     void showBid(BidType bid);
     void showLastSuit(const char* letter);
     void showDuplicate(int mask);
@@ -99,9 +112,18 @@ class PlayerObject : public engine::Layer, public CardOwner {
     void refreshUserCards();
 
     // The fan of the user's hand: where the card k of n remaining cards lies in the seat's
-    // coordinates, for cards of size cardSize, and which entry of card_angle turns it.
-    [[nodiscard]] static engine::Vec2 fanPosition(int k, int n, engine::Size cardSize);
+    // coordinates, for cards of size cardSize spread over fanWidth, and which entry of card_angle
+    // turns it.
+    [[nodiscard]] static engine::Vec2 fanPosition(int k, int n, engine::Size cardSize,
+                                                  float fanWidth = kFanWidth);
     [[nodiscard]] static int fanAngleIndex(int k, int n);
+    // The width of the fan of cards drawn `scale` times their size: as wide as the cards grow,
+    // up to kMaxFanWidth.
+    [[nodiscard]] static float fanWidthFor(float scale);
+    // The size the user's cards are drawn at (the accessibility setting); 1 for the other seats.
+    [[nodiscard]] float handScale() const;
+    // Where the user's card in `slot` rests in the fan now (stood up when it may be played).
+    [[nodiscard]] engine::Vec2 fanHome(int slot) const;
 
     // --- queries --------------------------------------------------------------------------------
     [[nodiscard]] int getPlayerIndex() const { return playerIndex; }
@@ -117,6 +139,11 @@ class PlayerObject : public engine::Layer, public CardOwner {
   private:
     // Where the seat's card slot lies once dealt, in the seat's coordinates.
     [[nodiscard]] engine::Vec2 dealtPosition(int slot, engine::Size cardSize) const;
+    // The user's cards move to their homes in the fan: the playable ones stand up, the others lie
+    // in the fan; cards still on their way from the deal are placed by its last step.
+    void settleUserCards();
+    // A card of the fan drawn at the hand's scale, its size as drawn.
+    [[nodiscard]] engine::Size fanCardSize(const CardSprite* card) const;
     void drawUserCard(CardSprite* card, int slot);
     void drawRobotCard(CardSprite* card, int slot);
     [[nodiscard]] bool isTrix() const;
@@ -124,6 +151,8 @@ class PlayerObject : public engine::Layer, public CardOwner {
     int playerIndex = 0;
     std::array<engine::RefPtr<CardSprite>, kSlots> handCards;
     int leftCount = 0;
+    // The user's turn is open: the cards it may not play are dimmed.
+    bool turnOpen = false;
     CardSprite* selectedCard = nullptr;
     SeatHost* screen = nullptr;
     engine::Vec2 avatarPosition;

@@ -182,7 +182,7 @@ struct EnableCase {
     const char* name;
     int suitMask;
     int enable;
-    int expectedSuits;  // suits whose cards end up undimmed and touchable
+    int expectedSuits;  // suits whose cards end up lit, standing up and touchable
 };
 
 class SeatEnableTest : public SeatTest, public testing::WithParamInterface<EnableCase> {};
@@ -191,23 +191,27 @@ TEST_P(SeatEnableTest, OnlyCardsOfTheMaskAreLitAndTouchable) {
     const EnableCase& c = GetParam();
     deal(0, kUserHand);
     seat(0)->setEnableTouchCards(c.suitMask, c.enable);
+    passTime(0.5);
     for (int i = 0; i < 13; ++i) {
         CardSprite* view = seat(0)->getHandCard(i);
         const bool inPlay = (view->getSuit() & c.expectedSuits) != 0;
-        EXPECT_EQ(view->isDimmed(), !inPlay) << i;
+        // Not the user's turn: the whole hand reads plainly; on the turn the rest is dimmed.
+        EXPECT_EQ(view->isDimmed(), c.enable != 0 && !inPlay) << i;
         EXPECT_EQ(view->isTouchOn(), inPlay) << i;
+        const engine::Vec2 fan = PlayerObject::fanPosition(i, 13, card);
+        EXPECT_NEAR(view->getPosition().y - fan.y, inPlay ? PlayerObject::kLiftShare * card.height : 0, 0.01)
+            << i;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, SeatEnableTest,
-                         testing::Values(EnableCase{"HeartsOnly", kHearts, 1, kHearts},
-                                         EnableCase{"AllSuits", kAllSuitsMask, 1, kAllSuitsMask},
-                                         EnableCase{"ClubsAndSpades", kClubs | kSpades, 1, kClubs | kSpades},
-                                         EnableCase{"DisableDimsEveryCard", kAllSuitsMask, 0, 0},
-                                         EnableCase{"EmptyMask", 0, 1, 0}),
-                         [](const testing::TestParamInfo<EnableCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Masks, SeatEnableTest,
+    testing::Values(EnableCase{"HeartsOnly", kHearts, 1, kHearts},
+                    EnableCase{"AllSuits", kAllSuitsMask, 1, kAllSuitsMask},
+                    EnableCase{"ClubsAndSpades", kClubs | kSpades, 1, kClubs | kSpades},
+                    EnableCase{"DisableLeavesEveryCardPlainAndDown", kAllSuitsMask, 0, 0},
+                    EnableCase{"EmptyMask", 0, 1, 0}),
+    [](const testing::TestParamInfo<EnableCase>& param) { return std::string(param.param.name); });
 
 TEST_F(SeatTest, TrixListEnablesExactlyTheListedCards) {
     deal(0, kUserHand);
@@ -228,7 +232,7 @@ TEST_F(SeatTest, TrixListEnablesExactlyTheListedCards) {
     }
 }
 
-TEST_F(SeatTest, ATapOnALegalCardPlaysItAndDimsTheRest) {
+TEST_F(SeatTest, ATapOnALegalCardPlaysItAndLaysTheRestDown) {
     deal(0, kUserHand);
     seat(0)->setEnableTouchCards(kClubs, 1);
     CardSprite* eight = seat(0)->getHandCard(5);  // 8C
@@ -246,10 +250,13 @@ TEST_F(SeatTest, ATapOnALegalCardPlaysItAndDimsTheRest) {
     EXPECT_TRUE(sounds.played("sounds/pop.mp3"));
     EXPECT_FALSE(eight->isDimmed());
     EXPECT_EQ(eight->getRotation(), 0);
+    passTime(0.6);
+    int k = 0;
     for (int i = 0; i < 13; ++i) {
         if (CardSprite* view = seat(0)->getHandCard(i)) {
-            EXPECT_TRUE(view->isDimmed()) << i;
+            EXPECT_FALSE(view->isDimmed()) << i;
             EXPECT_FALSE(view->isTouchOn()) << i;
+            EXPECT_EQ(view->getPosition(), PlayerObject::fanPosition(k++, 12, card)) << i;
         }
     }
 

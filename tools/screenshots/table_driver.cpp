@@ -129,6 +129,11 @@ bool TableDriver::answer() {
     if (!user) return false;
     engine::Texture* face = engine::TextureCache::instance().addImage("cards/normal/h2.png");
     const float halfWidth = face ? face->getContentSize().width / 2 : 0;
+    // A player taps once the hand has settled, the playable cards standing up.
+    for (int slot = 0; slot < PlayerObject::kSlots; ++slot) {
+        const CardSprite* view = user->getHandCard(slot);
+        if (view && view->getNumberOfRunningActions() != 0) return false;
+    }
     for (int slot = 0; slot < PlayerObject::kSlots; ++slot) {
         CardSprite* view = user->getHandCard(slot);
         if (!view || !view->isTouchOn() || !view->isTapEnabled()) continue;

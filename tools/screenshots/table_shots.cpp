@@ -11,6 +11,7 @@
 #include "model/card.h"
 #include "shot_registry.h"
 #include "table/bid_scene.h"
+#include "table/card_sprite.h"
 #include "table/duplicate_scene.h"
 #include "table/game_scene.h"
 #include "table/player_object.h"
@@ -176,14 +177,23 @@ const ShotRegistry::Registrar leaveConfirmation("table_leave_confirmation", kBot
 
 // --- moments of play ------------------------------------------------------------------------------
 
+// No card of the table moving: nothing in flight, the fan settled.
+bool cardsAtRest(GameScene* screen) {
+    for (const auto& card : screen->getCardViews()) {
+        if (card->getNumberOfRunningActions() != 0) return false;
+    }
+    return true;
+}
+
 // The user to play into a trick of two or more cards, with an earlier trick in the last-round box.
 const ShotRegistry::Registrar trick("table_trick_in_progress", kBoth, [](ShotStage& stage) {
     TableDriver driver(stage);
     return playToState(stage, driver, {}, [](TableDriver& d) {
         GameScene* screen = d.table();
         return !d.dialog<engine::Node>() && !d.scoreSheet() && !screen->isTrixBid() &&
-               screen->getTrickCardCount() >= 2 && screen->getSeat(0)->getLeftCount() <= 10 &&
-               screen->getSeat(0)->getLeftCount() >= 6;
+               screen->getController()->awaitsUserCard() && screen->seatToPlay() == 0 &&
+               cardsAtRest(screen) && screen->getTrickCardCount() >= 2 &&
+               screen->getSeat(0)->getLeftCount() <= 10 && screen->getSeat(0)->getLeftCount() >= 6;
     });
 });
 
@@ -191,7 +201,8 @@ bool trixLayout(ShotStage& stage, bool partner) {
     TableDriver driver(stage);
     return playToState(stage, driver, {kTraining, partner, false}, [](TableDriver& d) {
         GameScene* screen = d.table();
-        return !d.dialog<engine::Node>() && screen->isTrixBid() && screen->getSeat(0)->getLeftCount() <= 7;
+        return !d.dialog<engine::Node>() && screen->isTrixBid() && screen->getSeat(0)->getLeftCount() <= 7 &&
+               screen->getController()->awaitsUserCard() && screen->seatToPlay() == 0 && cardsAtRest(screen);
     });
 }
 
