@@ -37,10 +37,8 @@ bool KeptGames::read(const std::string& path, KeptGame& out) {
     out.playedAt = timeOfName(out.file);
     out.setup = record.setup;
     out.finished = record.finished();
-    out.deals.clear();
     for (const RecordEvent& event : record.events) {
         if (event.kind == RecordEvent::Kind::Round) {
-            out.deals.push_back(KeptGame::Deal{event.bid, event.scores[0]});
             out.totals = event.totals;
         } else if (event.kind == RecordEvent::Kind::End) {
             out.win = event.win;

@@ -1,7 +1,7 @@
 #pragma once
 // The games kept as records in the kept games' folder, newest first, as the statistics screen lists
-// them: when each was played, how it was set up, how it ended, and each deal's contract with the
-// user's score. A file that does not read is logged and left out.
+// them: when each was played, how it was set up and how it ended. A file that does not read is
+// logged and left out.
 //
 //   for (const KeptGame& game : KeptGames::newest(8, StatsFilter::All)) addRow(game);
 
@@ -14,18 +14,12 @@
 #include "stats/stats_filter.h"
 
 struct KeptGame {
-    struct Deal {
-        BidType contract = kNoBid;
-        int score = 0;  // the user's
-    };
-
     std::string file;          // its name in the kept games' folder
     std::time_t playedAt = 0;  // from the name: when the record was kept (UTC)
     RecordSetup setup;
     bool finished = false;  // the game reached its end (else it was given up)
     bool win = false;
     SeatScores totals{};  // after the last deal played
-    std::vector<Deal> deals;
 };
 
 class KeptGames {

@@ -15,14 +15,15 @@
 #include "engine/gfx/sprite.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "services/saved_games.h"
 #include "services/statistics.h"
-#include "shell/game_summary_popup.h"
 #include "shell/points_line_chart.h"
 #include "shell/reset_stats_popup.h"
 #include "shell/score_bar_chart.h"
 #include "shell/stats_button.h"
 #include "shell/stats_plate.h"
 #include "shell/stats_text.h"
+#include "table/replay_scene.h"
 #include "table/scene_routes.h"
 #include "table/screen_transition.h"
 
@@ -453,14 +454,21 @@ void StatsScene::buildRecent() {
 
 void StatsScene::openRecentGame(std::size_t index) {
     if (index >= recent_.size()) return;
-    auto* popup = GameSummaryPopup::create(recent_[index]);
-    if (!popup) {
-        ENGINE_LOG_ERROR("StatsScene: the summary of %s cannot be shown", recent_[index].file.c_str());
+    if (engine::Director::instance().isSceneChangePending()) return;
+    // The viewer leads back here, to the list as it was.
+    engine::Scene* viewer = ReplayScene::createScene(SavedGames::gamesFolder() + recent_[index].file,
+                                                     [back = back_, filter = filter_]() -> engine::Scene* {
+                                                         StatsScene* screen = StatsScene::create(back);
+                                                         if (!screen) return nullptr;
+                                                         screen->setFilter(filter);
+                                                         screen->showTab(Tab::Recent);
+                                                         return ScreenTransition::sceneWith(screen);
+                                                     });
+    if (!viewer) {
+        ENGINE_LOG_ERROR("StatsScene: the replay of %s cannot be shown", recent_[index].file.c_str());
         return;
     }
-    setEnabled(false);
-    popup->setHost(this);
-    addChild(popup, kDialogDepth);
+    ScreenTransition::fadeTo(viewer);
 }
 
 void StatsScene::menuResetCallback(engine::Ref*) {

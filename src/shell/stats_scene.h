@@ -2,7 +2,7 @@
 // The player's statistics: on the overview, a bar chart of the average score per contract against
 // the computer seats', the games, wins, win rate and best streak of each kind of game, and a line of
 // the points after each of the last ranked games; per contract the deals, scores, penalty cards taken,
-// doublings and places in Trix; the games kept as records, each opening its summary. Filters keep
+// doublings and places in Trix; the games kept as records, each opening in the replay viewer. Filters keep
 // the games of one side of the mode (solo, partners, kingdom, complex); "reset statistics" forgets
 // them after a confirmation. A player without a finished game, or statistics that cannot be read, is
 // told so instead of seeing empty charts. Reached from the main menu and the profile, and goes back
@@ -52,7 +52,7 @@ class StatsScene : public engine::Layer, public DialogHost {
     // Opens the confirmation; resetConfirmed() is its "yes".
     void menuResetCallback(engine::Ref* sender);
     void resetConfirmed();
-    // Opens the kept game of the recent list at index.
+    // Opens the kept game of the recent list at index in the replay viewer, which leads back here.
     void openRecentGame(std::size_t index);
     void setEnabled(bool on) override;
 

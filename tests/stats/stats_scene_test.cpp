@@ -1,7 +1,8 @@
 // The statistics screen, offscreen: its layout in both languages checked by what must hold (texts
 // inside the window and inside their plates, controls inside the window and apart, one digit
 // system, Arabic read from the right), the new player's message, unreadable statistics, the filters,
-// the reset and its confirmation, the recent games and their summary, and the ways in and out.
+// the reset and its confirmation, the recent games opening in the replay viewer, and the ways in and
+// out.
 
 #include "shell/stats_scene.h"
 
@@ -20,7 +21,6 @@
 #include "screenshots/stats_history.h"
 #include "services/language_manager.h"
 #include "services/statistics.h"
-#include "shell/game_summary_popup.h"
 #include "shell/menu_scene.h"
 #include "shell/points_line_chart.h"
 #include "shell/reset_stats_popup.h"
@@ -30,6 +30,7 @@
 #include "shell/stats_plate.h"
 #include "shell/stats_text.h"
 #include "shell/user_scene.h"
+#include "table/replay_scene.h"
 
 namespace shell_test {
 namespace {
@@ -190,10 +191,6 @@ TEST_P(StatsSceneInLanguage, EveryPageOfAPlayedRecordFitsTheScreen) {
         expectSoundLayout(tab == StatsScene::Tab::Contracts ? "contracts" : "recent games");
         expectPlatesApart(screen);
     }
-    screen->openRecentGame(0);
-    step();
-    expectSoundLayout("a kept game's summary");
-    pressBack();
     screen->menuResetCallback(nullptr);
     step();
     expectSoundLayout("the reset's confirmation");
@@ -304,26 +301,35 @@ TEST_F(StatsSceneTest, ResetAsksFirstAndThenForgetsEveryGame) {
     EXPECT_FALSE(screen->getResetButton()->isVisible());
 }
 
-TEST_F(StatsSceneTest, ARecentGameOpensItsSummaryAndTheFilterKeepsToItsSide) {
+TEST_F(StatsSceneTest, ARecentGameOpensInTheReplayViewerWhichLeadsBackToTheList) {
     ASSERT_EQ(play(12, 6), 12);
     StatsScene* screen = openStats();
     tap(screen->getTabButton(StatsScene::Tab::Recent));
     ASSERT_EQ(screen->getRecentRows().size(), 6u);
-    const KeptGame newest = screen->getRecentGames().front();
-    EXPECT_GE(newest.playedAt, screen->getRecentGames().back().playedAt);
-    tap(screen->getRecentRows().front());
-    auto* summary = findChild<GameSummaryPopup>(screen);
-    ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->getGame().file, newest.file);
-    EXPECT_EQ(summary->getGame().deals.size(), newest.setup.complex ? 8u : 20u);
-    pressBack();
-    EXPECT_EQ(findChild<GameSummaryPopup>(screen), nullptr);
-
+    EXPECT_GE(screen->getRecentGames().front().playedAt, screen->getRecentGames().back().playedAt);
     for (const StatsFilter filter : {StatsFilter::Partners, StatsFilter::Solo}) {
         screen->setFilter(filter);
         for (const KeptGame& game : screen->getRecentGames())
             EXPECT_EQ(game.setup.partner, filter == StatsFilter::Partners) << game.file;
     }
+    ASSERT_FALSE(screen->getRecentRows().empty());
+    const KeptGame newest = screen->getRecentGames().front();
+
+    tap(screen->getRecentRows().front());
+    ReplayScene* viewer = stepUntilShown<ReplayScene>();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->hasRecord()) << viewer->getError();
+    EXPECT_EQ(viewer->getTimeline()->record().setup.seed, newest.setup.seed);
+    EXPECT_EQ(viewer->getTimeline()->dealCount(), newest.setup.complex ? 8 : 20);
+
+    // Leaving the viewer finds the list as it was left.
+    viewer->leave();
+    StatsScene* back = stepUntilShown<StatsScene>();
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->getTab(), StatsScene::Tab::Recent);
+    EXPECT_EQ(back->getFilter(), StatsFilter::Solo);
+    ASSERT_FALSE(back->getRecentGames().empty());
+    EXPECT_EQ(back->getRecentGames().front().file, newest.file);
 }
 
 TEST_F(StatsSceneTest, TheMenuAndTheProfileOpenTheStatisticsAndBackLeadsWhereItCameFrom) {

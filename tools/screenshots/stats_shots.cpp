@@ -1,5 +1,5 @@
 // Shots of the statistics screen: a new player's, and a player's of three hundred games on each of
-// its pages, with the confirmation of a reset and the summary of a kept game.
+// its pages, with the confirmation of a reset.
 
 #include "engine/gfx/director.h"
 #include "engine/gfx/scene.h"
@@ -56,15 +56,6 @@ const ShotRegistry::Registrar recent("statistics_recent_games", kBoth, [](ShotSt
     screen->showTab(StatsScene::Tab::Recent);
     stage.step(1);
     return true;
-});
-
-const ShotRegistry::Registrar summary("statistics_game_summary", kBoth, [](ShotStage& stage) {
-    StatsScene* screen = showPlayedStats(stage);
-    if (!screen) return false;
-    screen->showTab(StatsScene::Tab::Recent);
-    screen->openRecentGame(0);
-    stage.step(1);
-    return !screen->getRecentGames().empty();
 });
 
 const ShotRegistry::Registrar reset("statistics_reset_confirmation", kBoth, [](ShotStage& stage) {
