@@ -4,6 +4,7 @@
 #include "engine/gfx/move_by.h"
 #include "engine/gfx/touch_listener.h"
 #include "table/card_owner.h"
+#include "table/deck_sprite.h"
 
 namespace {
 constexpr const char* kBackImage = "cards/card_back.png";
@@ -29,7 +30,7 @@ bool CardSprite::init() {
 void CardSprite::setCard(const std::string& imageName, Suit cardSuit, int cardValue) {
     suit = cardSuit;
     value = cardValue;
-    auto* face = engine::Sprite::create(imageName);
+    auto* face = DeckSprite::create(imageName);
     if (!face) {
         ENGINE_LOG_ERROR("CardSprite::setCard: no face picture %s", imageName.c_str());
         return;

@@ -28,7 +28,8 @@ class CardSprite : public engine::Layer {
     bool init() override;
 
     // Loads the face picture (the view takes its size) and the common back; a face that cannot be
-    // loaded leaves the view empty with only suit and value set.
+    // loaded leaves the view empty with only suit and value set. The face is the standard deck's
+    // picture; it shows in the four colours while that deck is chosen (DeckSprite).
     void setCard(const std::string& imageName, Suit cardSuit, int cardValue);
     void setSuitValue(Suit cardSuit, int cardValue) {
         suit = cardSuit;

@@ -1,6 +1,7 @@
 #include "table/duplicate_scene.h"
 
 #include <array>
+#include <string>
 
 #include "engine/base/log.h"
 #include "engine/gfx/director.h"
@@ -10,6 +11,7 @@
 #include "flow/game_controller.h"
 #include "model/card.h"
 #include "services/app_service.h"
+#include "table/deck_sprite.h"
 #include "table/table_screen.h"
 
 namespace {
@@ -58,8 +60,10 @@ void DuplicateScene::setDuplicate(int mask) {
     const engine::Size window = engine::Director::instance().getWinSize();
     for (const auto& card : kCards) {
         if ((mask & card.bit) == 0) continue;
-        auto* off = engine::MenuItemImage::create(card.off, card.off);
-        auto* on = engine::MenuItemImage::create(card.on, card.on);
+        const std::string offPicture = DeckSprite::pictureFor(card.off);
+        const std::string onPicture = DeckSprite::pictureFor(card.on);
+        auto* off = engine::MenuItemImage::create(offPicture, offPicture);
+        auto* on = engine::MenuItemImage::create(onPicture, onPicture);
         if (!off || !on) {
             ENGINE_LOG_ERROR("DuplicateScene: no pictures for doubling card %d", card.bit);
             x += step;

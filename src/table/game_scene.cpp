@@ -45,6 +45,7 @@
 #include "table/bid_scene.h"
 #include "table/card_sprite.h"
 #include "table/close_popup.h"
+#include "table/deck_sprite.h"
 #include "table/duplicate_scene.h"
 #include "table/player_object.h"
 #include "table/result_popup.h"
@@ -843,7 +844,7 @@ void GameScene::showLastCards(const std::array<Card, 4>& trick) {
         char name[32];
         std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
         if (auto* view = getSeat(s)) view->showLastSuit(letter);
-        if (auto* small = engine::Sprite::create(name)) {
+        if (auto* small = DeckSprite::create(name)) {
             small->setPosition(places[static_cast<std::size_t>(s)]);
             box->addChild(small, 5);
         }

@@ -28,6 +28,7 @@
 #include "services/language_manager.h"
 #include "services/number_text.h"
 #include "table/card_sprite.h"
+#include "table/deck_sprite.h"
 #include "table/seat_host.h"
 
 namespace {
@@ -178,7 +179,7 @@ void PlayerObject::drawAvatar() {
         addChild(bid, 204, kBidTag);
     }
 
-    if (auto* lastSuit = engine::Sprite::create("game/last_card_h.png")) {
+    if (auto* lastSuit = DeckSprite::create("game/last_card_h.png")) {
         // In the block's left margin, between the name and the score and clear of the picture.
         lastSuit->setPosition(p.x - w / 2 + lastSuit->getContentSize().width / 2 + 2, p.y);
         lastSuit->setVisible(false);
@@ -338,7 +339,7 @@ void PlayerObject::showBid(BidType bid) {
 }
 
 void PlayerObject::showLastSuit(const char* letter) {
-    auto* icon = getChildByTag<engine::Sprite>(kLastSuitTag);
+    auto* icon = getChildByTag<DeckSprite>(kLastSuitTag);
     if (!icon) return;
     if (isTrix()) {
         icon->setVisible(false);
@@ -346,7 +347,7 @@ void PlayerObject::showLastSuit(const char* letter) {
     }
     char image[32];
     std::snprintf(image, sizeof image, "game/last_card_%s.png", letter ? letter : "");
-    icon->setTexture(image);
+    icon->setStandardPicture(image);
     icon->setVisible(true);
 }
 
@@ -363,7 +364,7 @@ void PlayerObject::showDuplicate(int mask) {
             doubleIcons[bit] = nullptr;
         }
         if ((mask & (1 << bit)) == 0) continue;
-        auto* icon = engine::Sprite::create(kDoubleIconImages[bit]);
+        auto* icon = DeckSprite::create(kDoubleIconImages[bit]);
         if (!icon) continue;
         icon->setPosition(point);
         addChild(icon, 220);
