@@ -48,6 +48,7 @@
 #include "table/deck_sprite.h"
 #include "table/duplicate_scene.h"
 #include "table/player_object.h"
+#include "table/replay_scene.h"
 #include "table/result_popup.h"
 #include "table/result_scene.h"
 #include "table/scene_routes.h"
@@ -1180,6 +1181,17 @@ void GameScene::newRound() {
     initLastCards();
     gameController->newRound();
     refreshTurn();
+}
+
+engine::Scene* GameScene::createReviewScene() {
+    if (!journal || journal->archivedPath().empty()) return nullptr;
+    engine::Scene* review = ReplayScene::createScene(journal->archivedPath());
+    // Nothing of this table is needed any more, and the viewer's buttons register as they are made.
+    if (review) {
+        gameController->setState(GameController::Idle);
+        unscheduleAllCallbacks();
+    }
+    return review;
 }
 
 // --- queries --------------------------------------------------------------------------------------

@@ -160,6 +160,8 @@ class GameScene : public engine::Layer,
     void showHelp();
     [[nodiscard]] bool isHelpOpen() const { return helpOpen; }
     engine::Scene* createGameScene(int mode) override { return createScene(mode); }
+    // The viewer on the record kept when the game ended; back from it to the main menu.
+    engine::Scene* createReviewScene() override;
 
     // --- queries --------------------------------------------------------------------------------
     [[nodiscard]] int getMode() const { return gameMode; }

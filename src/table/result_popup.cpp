@@ -57,6 +57,15 @@ bool ResultPopup::init() {
         shareButton->setVisible(false);
         holder->addChild(shareButton, 8);
     }
+    // Under continue, a little smaller: the second choice.
+    reviewButton = titledButton("Buttons/btn_continue.png", "Buttons/btn_continue_s.png", "r_review");
+    if (reviewButton) {
+        reviewButton->addClickEventListener([this](engine::Ref* sender) { menuReviewCallback(sender); });
+        reviewButton->setScale(0.8f);
+        reviewButton->setPosition(offset +
+                                  engine::Vec2(backgroundSize.width / 2, 0.86f * backgroundSize.height / 4));
+        holder->addChild(reviewButton, 8);
+    }
 
     ENGINE_LOG_DEBUG(" Call ResultPopup::init()");
     return true;
@@ -105,6 +114,17 @@ void ResultPopup::menuContinueCallback(engine::Ref* /*sender*/) {
         return;
     }
     ScreenTransition::fadeTo(next);
+}
+
+void ResultPopup::menuReviewCallback(engine::Ref* /*sender*/) {
+    playEffect("sounds/button.mp3");
+    engine::Scene* review = screen ? screen->createReviewScene() : nullptr;
+    if (!review) {
+        ENGINE_LOG_ERROR("ResultPopup: the game just played has no record to review");
+        return;
+    }
+    const Leaving closing = leaveScreen();
+    ScreenTransition::fadeTo(review);
 }
 
 void ResultPopup::menuShareCallback(engine::Ref* /*sender*/) {

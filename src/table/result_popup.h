@@ -26,9 +26,12 @@ class ResultPopup : public TableDialog {
     void menuBackCallback(engine::Ref* sender);
     void menuContinueCallback(engine::Ref* sender);
     void menuShareCallback(engine::Ref* sender);
+    // Review: the game just played in the replay viewer; the popup stays when it cannot be shown.
+    void menuReviewCallback(engine::Ref* sender);
 
     [[nodiscard]] engine::Button* getContinueButton() const { return continueButton; }
     [[nodiscard]] engine::Button* getShareButton() const { return shareButton; }
+    [[nodiscard]] engine::Button* getReviewButton() const { return reviewButton; }
 
     static constexpr int kResultTag = 7;
 
@@ -38,4 +41,5 @@ class ResultPopup : public TableDialog {
   private:
     engine::Button* continueButton = nullptr;  // children of the background; borrowed
     engine::Button* shareButton = nullptr;
+    engine::Button* reviewButton = nullptr;
 };

@@ -37,4 +37,7 @@ class TableScreen {
     // it cannot be built; the end-of-game popup's continue button fades to it.
     // GameScene answers with GameScene::createScene(mode).
     virtual engine::Scene* createGameScene(int mode) = 0;
+    // The replay viewer on the record of the game just ended, or null when there is none to show
+    // (the end-of-game popup's review button fades to it).
+    virtual engine::Scene* createReviewScene() { return nullptr; }
 };

@@ -18,12 +18,17 @@
 #include "engine/gfx/label.h"
 #include "engine/gfx/scene.h"
 #include "model/hand.h"
+#include "model/player.h"
 #include "record/card_notation.h"
 #include "record/record_format.h"
 #include "record/sim_records.h"
+#include "services/game_journal.h"
 #include "services/saved_games.h"
 #include "table/card_sprite.h"
+#include "table/game_scene.h"
 #include "table/player_object.h"
+#include "table/result_popup.h"
+#include "table/result_scene.h"
 #include "table/scene_routes.h"
 #include "table/table_test_support.h"
 
@@ -240,6 +245,45 @@ TEST_F(ReplaySceneTest, ADamagedFileGivesItsMessageAndTheWayBack) {
         passTime(1.0);
         EXPECT_EQ(running(), nullptr) << path;
     }
+}
+
+TEST_F(ReplaySceneTest, TheEndOfGamePopupReviewsTheGameJustPlayed) {
+    // A game taken up before the user's last card: playing it ends the game.
+    const GameRecord whole = simulatorRecord(simSetup(37, false, false, kBidKing));
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < whole.events.size(); ++i)
+        if (whole.events[i].isUserCard()) last = i;
+    GameRecord record = whole;
+    record.events.resize(last);
+    engine::Scene* scene = GameScene::createResumedScene(record);
+    ASSERT_NE(scene, nullptr);
+    runScene(scene);
+    auto* table = dynamic_cast<GameScene*>(scene->getChildren().front());
+    ASSERT_NE(table, nullptr);
+    passTime(1.0);
+    const Hand& hand = *table->getController()->getPlayer(0)->hand;
+    table->getSeat(0)->setSelectedCard(hand.getCardIndex(whole.events[last].card));
+    table->getSeat(0)->onTouchedTable();
+    for (int k = 0; k < 40 && !table->getChildByTag(GameScene::kDialogTag); ++k) {
+        passTime(0.5);
+        if (auto* sheet = dynamic_cast<ResultScene*>(table->getChildByTag(GameScene::kScoreSheetTag)))
+            sheet->menuBackCallback(nullptr);
+    }
+    auto* popup = dynamic_cast<ResultPopup*>(table->getChildByTag(GameScene::kDialogTag));
+    ASSERT_NE(popup, nullptr) << "the game is over";
+    const std::string kept = table->getJournal()->archivedPath();
+    ASSERT_FALSE(kept.empty());
+    ASSERT_NE(popup->getReviewButton(), nullptr);
+    EXPECT_EQ(popup->getReviewButton()->getTitleText(), "Review");
+
+    tap(worldCentreOf(popup->getReviewButton()));
+    passTime(1.0);
+    ReplayScene* viewer = running();
+    ASSERT_NE(viewer, nullptr) << "the viewer replaces the table";
+    ASSERT_TRUE(viewer->hasRecord()) << viewer->getError();
+    EXPECT_EQ(formatRecord(viewer->getTimeline()->record()), TempFolder::read(kept));
+    EXPECT_EQ(viewer->getTimeline()->record().events.size(), whole.events.size());
+    EXPECT_FALSE(std::filesystem::exists(SavedGames::statePath())) << "the viewer saves nothing";
 }
 
 }  // namespace
