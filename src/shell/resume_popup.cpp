@@ -23,15 +23,19 @@ bool ResumePopup::init() {
         message->setPosition(centre_.x, panelBottom() + ph / 2 - 10);
         addChild(message, 3, kMessageTag);
     }
+    // The confirming button comes first in the reading order: on the left, on the right in Arabic.
+    const bool rightToLeft = LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode;
     resume_ = createRedButton("r_resume");
     if (resume_) {
-        resume_->setPosition(AuthFailPopup::buttonX(pw, resume_->getContentSize().width, false), ph / 4);
+        resume_->setPosition(AuthFailPopup::buttonX(pw, resume_->getContentSize().width, rightToLeft),
+                             ph / 4);
         resume_->addClickEventListener([this](engine::Ref* sender) { menuResumeCallback(sender); });
         getPanel()->addChild(resume_, 7);
     }
     newGame_ = createRedButton("r_new_game");
     if (newGame_) {
-        newGame_->setPosition(AuthFailPopup::buttonX(pw, newGame_->getContentSize().width, true), ph / 4);
+        newGame_->setPosition(AuthFailPopup::buttonX(pw, newGame_->getContentSize().width, !rightToLeft),
+                              ph / 4);
         newGame_->addClickEventListener([this](engine::Ref* sender) { menuNewGameCallback(sender); });
         getPanel()->addChild(newGame_, 8);
     }
