@@ -40,6 +40,18 @@ TEST(GeneratedAssets, EveryPictureDecodesAtItsListedSize) {
     }
 }
 
+// The set for large windows: each picture drawn again at exactly twice the size, or the game would
+// lay a large window out on pictures of another shape.
+TEST(GeneratedAssets, EveryPictureHasATwinOfTwiceItsSizeForLargeWindows) {
+    for (const auto& entry : manifest().entries()) {
+        if (entry.kind != AssetManifest::Kind::Picture) continue;
+        const auto twin = assetgen::Canvas::loadPng(assetPath("hidpi/" + entry.name));
+        ASSERT_TRUE(twin) << "hidpi/" << entry.name << " is missing or is not a PNG";
+        EXPECT_EQ(twin->width(), 2 * entry.width) << entry.name;
+        EXPECT_EQ(twin->height(), 2 * entry.height) << entry.name;
+    }
+}
+
 TEST(GeneratedAssets, EverySoundDecodesAsAudibleMpegAudioOfItsLength) {
     for (const auto& entry : manifest().entries()) {
         if (entry.kind != AssetManifest::Kind::Sound) continue;
@@ -72,8 +84,14 @@ TEST(GeneratedAssets, FolderHoldsNoGeneratedFileMissingFromTheManifest) {
         if (!item.is_regular_file()) continue;
         const std::string extension = item.path().extension().string();
         if (extension != ".png" && extension != ".mp3" && extension != ".plist") continue;
-        const std::string name = std::filesystem::relative(item.path(), root).generic_string();
-        EXPECT_TRUE(listed.count(name) == 1) << name << " is not in the manifest";
+        std::string name = std::filesystem::relative(item.path(), root).generic_string();
+        // A twin for large windows is there for a listed picture; nothing else lives under hidpi/.
+        const bool twin = name.starts_with("hidpi/");
+        if (twin) name = name.substr(6);
+        EXPECT_TRUE(listed.count(name) == 1) << (twin ? "hidpi/" : "") << name << " is not in the manifest";
+        if (twin) {
+            EXPECT_EQ(extension, ".png") << "hidpi/" << name;
+        }
     }
 }
 

@@ -19,7 +19,7 @@ void AssetGenerator::writeAll(AssetWriter& writer) {
     ButtonArt::write(writer);
     IconArt::write(writer);
     IndicatorArt::write(writer);
-    SoundArt::write(writer);
+    if (!writer.picturesOnly()) SoundArt::write(writer);
 }
 
 std::string AssetGenerator::compare(const AssetManifest& manifest, const AssetWriter& writer) {
@@ -27,6 +27,7 @@ std::string AssetGenerator::compare(const AssetManifest& manifest, const AssetWr
     std::set<std::string> listed;
     std::string report;
     for (const AssetManifest::Entry& entry : manifest.entries()) {
+        if (writer.picturesOnly() && !entry.name.ends_with(".png")) continue;
         listed.insert(entry.name);
         if (written.count(entry.name) == 0) report += "not generated: " + entry.name + "\n";
     }

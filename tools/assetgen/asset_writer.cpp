@@ -12,8 +12,10 @@
 
 namespace assetgen {
 
-AssetWriter::AssetWriter(std::string root)
-    : root_(std::move(root)), maxPending_(std::max(2u, std::min(8u, std::thread::hardware_concurrency()))) {}
+AssetWriter::AssetWriter(std::string root, bool picturesOnly)
+    : root_(std::move(root)),
+      maxPending_(std::max(2u, std::min(8u, std::thread::hardware_concurrency()))),
+      picturesOnly_(picturesOnly) {}
 
 AssetWriter::~AssetWriter() {
     finish();
@@ -52,6 +54,7 @@ void AssetWriter::png(const std::string& name, const Canvas& canvas) {
 }
 
 void AssetWriter::file(const std::string& name, const std::string& bytes) {
+    if (picturesOnly_) return;
     if (!prepare(name)) return;
     std::ofstream out(root_ + "/" + name, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -14,7 +14,8 @@ namespace assetgen {
 // slow part of the run, happens on worker threads, each on its own copy of the picture.
 class AssetWriter {
   public:
-    explicit AssetWriter(std::string root);
+    // With `picturesOnly`, file() writes nothing: the run for large windows makes PNGs only.
+    explicit AssetWriter(std::string root, bool picturesOnly = false);
     ~AssetWriter();
     AssetWriter(const AssetWriter&) = delete;
     AssetWriter& operator=(const AssetWriter&) = delete;
@@ -28,6 +29,7 @@ class AssetWriter {
     // False once any write has failed; every failure is also reported on stderr.
     bool ok() const { return ok_; }
     const std::string& root() const { return root_; }
+    bool picturesOnly() const { return picturesOnly_; }
 
   private:
     struct Pending {
@@ -43,6 +45,7 @@ class AssetWriter {
     std::deque<Pending> pending_;
     std::size_t maxPending_;
     bool ok_ = true;
+    bool picturesOnly_ = false;
 };
 
 }  // namespace assetgen

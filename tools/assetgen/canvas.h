@@ -8,9 +8,18 @@
 namespace assetgen {
 
 // One ARGB picture with its drawing context; owns both and frees them when it goes.
+//
+// A canvas is drawn in picture units: width() by height(). Its pixels are pixelScale() times as
+// many each way (the generator's run for large windows draws every picture at scale 2), so the
+// same drawing gives the same picture, only sharper. Code that touches pixels uses pixelWidth()
+// and pixelHeight().
 class Canvas {
   public:
     Canvas(int width, int height);
+
+    // The scale new canvases are made at (1 unless set); the generator sets it once, up front.
+    static void setPixelScale(int scale);
+    static int defaultPixelScale();
     ~Canvas();
     Canvas(Canvas&& other) noexcept;
     Canvas& operator=(Canvas&& other) noexcept;
@@ -22,6 +31,9 @@ class Canvas {
 
     int width() const { return width_; }
     int height() const { return height_; }
+    int pixelScale() const { return scale_; }
+    int pixelWidth() const { return width_ * scale_; }
+    int pixelHeight() const { return height_ * scale_; }
     cairo_t* cr() const { return cr_; }
     cairo_surface_t* surface() const { return surface_; }
 
@@ -30,11 +42,13 @@ class Canvas {
     bool savePng(const std::string& path) const;
 
   private:
-    explicit Canvas(cairo_surface_t* adopted);
+    Canvas(cairo_surface_t* adopted, int scale);
+    Canvas(int width, int height, int scale);
     void release();
 
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
 };

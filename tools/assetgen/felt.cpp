@@ -25,9 +25,9 @@ void Felt::paint(cairo_t* cr, int width, int height, Colour centre, Colour edge,
     const int stride = cairo_image_surface_get_stride(surface);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> noise(0, 255);
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < grain.pixelHeight(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < grain.pixelWidth(); ++x) {
             // Faint diagonal weave plus random speckle; dark or light, a few percent at most.
             // Eight grain levels only: the eye does not see finer steps, and the PNG stays small.
             const int weave = ((x + y) % 4 == 0) ? 18 : 0;

@@ -22,6 +22,7 @@ struct Options {
     std::string out;
     std::string manifest;
     std::string contactSheet;
+    int scale = 1;
 };
 
 }  // namespace
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
     parser.text("out", "DIR", "the assets folder to write (required)", options.out)
         .text("manifest", "FILE", "the list of every file to generate, with its size or length (required)",
               options.manifest)
-        .text("contact-sheet", "PNG", "also lay every picture out on one PNG file", options.contactSheet);
+        .text("contact-sheet", "PNG", "also lay every picture out on one PNG file", options.contactSheet)
+        .number("scale", "N",
+                "draw the pictures only, N times as large (the set for large windows); default 1", 1, 4,
+                options.scale);
     cli::ParseResult parsed = parser.parse({argv + 1, argv + argc});
     if (parsed.outcome == cli::Outcome::Run && (options.out.empty() || options.manifest.empty()))
         parsed = parser.usageError("--out and --manifest are both required");
@@ -50,7 +54,8 @@ int main(int argc, char** argv) {
     }
 
     const auto start = std::chrono::steady_clock::now();
-    assetgen::AssetWriter writer(options.out);
+    assetgen::Canvas::setPixelScale(options.scale);
+    assetgen::AssetWriter writer(options.out, options.scale > 1);
     assetgen::AssetGenerator::writeAll(writer);
     writer.finish();
     const std::string mismatch = assetgen::AssetGenerator::compare(*manifest, writer);
@@ -59,8 +64,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::error_code copyError;
-    std::filesystem::copy_file(options.manifest, options.out + "/asset_manifest.txt",
-                               std::filesystem::copy_options::overwrite_existing, copyError);
+    if (options.scale == 1)
+        std::filesystem::copy_file(options.manifest, options.out + "/asset_manifest.txt",
+                                   std::filesystem::copy_options::overwrite_existing, copyError);
     if (copyError) {
         std::fprintf(stderr, "assetgen: cannot copy the manifest: %s\n", copyError.message().c_str());
         return 1;

@@ -17,9 +17,9 @@ Canvas mapPixels(const Canvas& source, const std::function<Pixel(Pixel)>& change
     cairo_surface_flush(surface);
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < result.height(); ++y) {
+    for (int y = 0; y < result.pixelHeight(); ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < result.width(); ++x) {
+        for (int x = 0; x < result.pixelWidth(); ++x) {
             const std::uint32_t v = row[x];
             const Pixel in{static_cast<double>(v >> 24), static_cast<double>((v >> 16) & 0xff),
                            static_cast<double>((v >> 8) & 0xff), static_cast<double>(v & 0xff)};

@@ -156,7 +156,7 @@ bool Director::createWindow(const WindowOptions& requested) {
     }
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
     renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
-    Label::setPixelScale(renderer_->scale());
+    applyPixelScale();
     forceDraw_ = true;
     return true;
 }
@@ -208,7 +208,7 @@ void Director::setDesignResolution(Size size) {
     designSize_ = size;
     if (sdlRenderer_) {
         renderer_ = std::make_unique<Renderer>(sdlRenderer_, designSize_);
-        Label::setPixelScale(renderer_->scale());
+        applyPixelScale();
     }
     forceDraw_ = true;
 }
@@ -239,6 +239,12 @@ Vec2 Director::windowPointToPixel(Vec2 point) const {
 void Director::setLetterboxPicture(const std::string& name) {
     letterboxPicture_ = name;
     forceDraw_ = true;
+}
+
+void Director::applyPixelScale() {
+    // Text and pictures both follow the window's real pixels, so neither is blown up.
+    Label::setPixelScale(renderer_->scale());
+    TextureCache::instance().setWindowPixelScale(renderer_->scale());
 }
 
 void Director::drawLetterbox() {
@@ -287,7 +293,7 @@ void Director::setFullscreen(bool fullscreen) {
     if (renderer_) {
         const Size size = getWindowSizeInPixels();
         renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
-        Label::setPixelScale(renderer_->scale());
+        applyPixelScale();
     }
     forceDraw_ = true;
 }
@@ -580,7 +586,7 @@ void Director::handleEvent(const SDL_Event& event) {
                     if (renderer_) {
                         const Size size = getWindowSizeInPixels();
                         renderer_->setOutputSize(static_cast<int>(size.width), static_cast<int>(size.height));
-                        Label::setPixelScale(renderer_->scale());
+                        applyPixelScale();
                     }
                     forceDraw_ = true;
                     break;

@@ -184,6 +184,8 @@ class Director {
     void finishTransition(Scene* transition, Scene* incoming);
 
   private:
+    // Tells the labels and the picture cache how many window pixels a design unit covers now.
+    void applyPixelScale();
     Director() = default;
     ~Director();
     void applyPendingScene();

@@ -90,8 +90,9 @@ void Renderer::endFrame() {
 
 void Renderer::drawTexture(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
                            const Rect& localRect, Color4B color, bool texelsRotated) {
-    const float tw = static_cast<float>(texture.pixelsWide());
-    const float th = static_cast<float>(texture.pixelsHigh());
+    // In design units, as the texels are.
+    const float tw = texture.getContentSize().width;
+    const float th = texture.getContentSize().height;
     if (tw <= 0 || th <= 0 || color.a == 0) return;
     if (!texelsRotated && copyDirect(texture, texels, nodeToWorld, localRect, color)) return;
     const float u0 = texels.minX() / tw, u1 = texels.maxX() / tw;
@@ -151,25 +152,60 @@ bool isTurnAndScale(const WindowFrame& f) {
 
 }  // namespace
 
+std::optional<SDL_Rect> Renderer::uprightClip() const {
+    const std::vector<Vec2>& clip = clips_.back();
+    if (clip.size() != 4) return std::nullopt;
+    float minX = clip[0].x, maxX = clip[0].x, minY = clip[0].y, maxY = clip[0].y;
+    for (const Vec2& p : clip) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    // Every corner on the bounding box's corners: an upright rectangle.
+    for (const Vec2& p : clip) {
+        constexpr float kNear = 0.01f;  // design units: what float transforms leave of a straight edge
+        const bool onX = std::fabs(p.x - minX) < kNear || std::fabs(p.x - maxX) < kNear;
+        const bool onY = std::fabs(p.y - minY) < kNear || std::fabs(p.y - maxY) < kNear;
+        if (!onX || !onY) return std::nullopt;
+    }
+    const Vec2 topLeft = viewport_.designToPixel({minX, maxY});
+    const Vec2 bottomRight = viewport_.designToPixel({maxX, minY});
+    const int left = static_cast<int>(std::lround(topLeft.x));
+    const int top = static_cast<int>(std::lround(topLeft.y));
+    return SDL_Rect{left, top, static_cast<int>(std::lround(bottomRight.x)) - left,
+                    static_cast<int>(std::lround(bottomRight.y)) - top};
+}
+
 bool Renderer::copyDirect(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
                           const Rect& localRect, Color4B color) {
-    if (!clips_.empty()) return false;
+    std::optional<SDL_Rect> scissor;
+    if (!clips_.empty()) {
+        if (clips_.back().size() < 3) return true;  // an empty clip shows nothing
+        scissor = uprightClip();
+        if (!scissor) return false;
+    }
     const WindowFrame f = windowFrame(nodeToWorld, localRect, viewport_);
     if (!isTurnAndScale(f)) return false;
     flush();  // keeps the drawing order of batched triangles
     const float w = f.xAxis.length() * localRect.size.width;
     const float h = f.yAxis.length() * localRect.size.height;
     const SDL_FRect dst{f.centre.x - w / 2, f.centre.y - h / 2, w, h};
-    const SDL_Rect src{
-        static_cast<int>(std::lround(texels.minX())), static_cast<int>(std::lround(texels.minY())),
-        static_cast<int>(std::lround(texels.size.width)), static_cast<int>(std::lround(texels.size.height))};
+    // Texels are in design units; a large picture has pixelScale() pixels to each.
+    const float s = texture.pixelScale();
+    const SDL_Rect src{static_cast<int>(std::lround(texels.minX() * s)),
+                       static_cast<int>(std::lround(texels.minY() * s)),
+                       static_cast<int>(std::lround(texels.size.width * s)),
+                       static_cast<int>(std::lround(texels.size.height * s))};
     SDL_Texture* sdl = texture.sdlTexture();
     SDL_SetTextureColorMod(sdl, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdl, color.a);
     const double degrees = std::atan2(f.xAxis.y, f.xAxis.x) * 180.0 / 3.14159265358979323846;
+    if (scissor) SDL_RenderSetClipRect(renderer_, &*scissor);
     const int result = std::fabs(degrees) < 1e-3
                            ? SDL_RenderCopyF(renderer_, sdl, &src, &dst)
                            : SDL_RenderCopyExF(renderer_, sdl, &src, &dst, degrees, nullptr, SDL_FLIP_NONE);
+    if (scissor) SDL_RenderSetClipRect(renderer_, nullptr);
     if (result != 0)
         ENGINE_LOG_ERROR("Renderer: drawing %s failed: %s", texture.getName().c_str(), SDL_GetError());
     ++drawCalls_;

@@ -7,7 +7,10 @@
 //
 //   renderer.drawTexture(texture, texelRect, nodeToWorld, Rect(0, 0, w, h), Color4B(255, 255, 255, 255));
 
+#include <SDL_rect.h>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/color.h"
@@ -63,10 +66,14 @@ class Renderer {
         Color4B color;
     };
     void emitPolygon(const Texture* texture, std::vector<Vertex> polygon);
-    // Draws an unclipped quad that is only turned and scaled with SDL's own copy, which the
-    // software renderer does far faster than general triangles; false when the quad needs those.
+    // Draws a quad that is only turned and scaled with SDL's own copy, which the software renderer
+    // does far faster than general triangles (and, for the tall text of a scroll view, without the
+    // fault its triangles have on very large pictures); clipped, if at all, by an upright
+    // rectangle. False when the quad needs triangles.
     bool copyDirect(const Texture& texture, const Rect& texels, const AffineTransform& nodeToWorld,
                     const Rect& localRect, Color4B color);
+    // The innermost clip as a rectangle of window pixels, when it is an upright rectangle.
+    [[nodiscard]] std::optional<SDL_Rect> uprightClip() const;
     bool fillDirect(const AffineTransform& nodeToWorld, const Rect& localRect, Color4B color);
     void flush();
 
