@@ -4,21 +4,21 @@
 #include <cstdio>
 
 #include "services/language_manager.h"
+#include "services/number_text.h"
 
 namespace {
 
-// U+0660..U+0669, the Arabic-Indic digits; U+066B the Arabic decimal sign, U+066A the percent sign.
-constexpr const char* kArabicDigits[10] = {"٠", "١", "٢", "٣", "٤", "٥", "٦", "٧", "٨", "٩"};
+// U+066B the Arabic decimal sign, U+066A the percent sign.
 constexpr const char* kArabicDecimal = "٫";
 constexpr const char* kArabicPercent = "٪";
 
-std::string localDigits(const std::string& ascii) {
-    if (!StatsText::arabic()) return ascii;
+// The language's digits, and in Arabic its decimal sign.
+std::string localFigures(const std::string& ascii) {
+    const std::string digits = localDigits(ascii);
+    if (!StatsText::arabic()) return digits;
     std::string out;
-    for (const char c : ascii) {
-        if (c >= '0' && c <= '9') {
-            out += kArabicDigits[c - '0'];
-        } else if (c == '.') {
+    for (const char c : digits) {
+        if (c == '.') {
             out += kArabicDecimal;
         } else {
             out += c;
@@ -34,7 +34,7 @@ bool StatsText::arabic() {
 }
 
 std::string StatsText::number(long long value) {
-    return localDigits(std::to_string(value));
+    return localNumber(value);
 }
 
 std::string StatsText::decimal(double value) {
@@ -45,7 +45,7 @@ std::string StatsText::decimal(double value) {
     } else {
         std::snprintf(text, sizeof text, "%.1f", rounded);
     }
-    return localDigits(text);
+    return localFigures(text);
 }
 
 std::string StatsText::percent(int value) {
@@ -57,7 +57,7 @@ std::string StatsText::date(std::time_t when) {
     localtime_r(&when, &parts);
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &parts);
-    return localDigits(text);
+    return localFigures(text);
 }
 
 std::string StatsText::dateAndTime(std::time_t when) {
@@ -65,7 +65,7 @@ std::string StatsText::dateAndTime(std::time_t when) {
     localtime_r(&when, &parts);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &parts);
-    return localDigits(text);
+    return localFigures(text);
 }
 
 std::string StatsText::fill(const std::string& text, const std::vector<std::string>& values) {

@@ -1,7 +1,8 @@
 #pragma once
 // The words and numbers of the statistics screen in the current language. Every number on the
 // screen goes through here, so one digit system holds throughout: European digits in English, the
-// Arabic-Indic digits (with the Arabic decimal and percent signs) that the Arabic texts use.
+// Arabic-Indic digits (with the Arabic decimal and percent signs) that the Arabic texts use, the
+// numbers written as everywhere else in the game (localNumber).
 //
 //   label->setString(StatsText::fill(getString4Key("stats_deals"), {StatsText::number(12)}));
 
