@@ -1069,6 +1069,10 @@ void GameScene::setButtonsEnabled(bool enable) {
     for (int tag : {kSettingsMenuTag, kHomeMenuTag}) {
         if (auto* menu = getChildByTag<engine::Menu>(tag)) menu->setEnabled(enable);
     }
+    // The undo and hint buttons hear their own touches: under a dialog they would still take them.
+    for (int tag : {kUndoMenuTag, kHintMenuTag}) {
+        if (auto* button = getChildByTag<engine::Button>(tag)) button->setTouchEnabled(enable);
+    }
 }
 
 void GameScene::setEnabled(bool enable) {

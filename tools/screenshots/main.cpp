@@ -6,78 +6,19 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "cli/checked_output.h"
 #include "cli/option_parser.h"
 #include "engine/base/log.h"
-#include "engine/base/ref.h"
 #include "engine/gfx/director.h"
-#include "engine/gfx/label.h"
-#include "engine/gfx/scene.h"
-#include "engine/platform/file_utils.h"
-#include "engine/platform/java_bridge.h"
-#include "engine/platform/user_default.h"
-#include "services/app_service.h"
-#include "services/firebase.h"
-#include "services/game.h"
-#include "services/language_manager.h"
-#include "services/statistics.h"
-#include "shell/game_app.h"
 #include "shot_registry.h"
+#include "shot_session.h"
 
 namespace {
 
 constexpr const char* kProgram = "trix-screenshots";
-
-class DirectorStage : public ShotStage {
-  public:
-    explicit DirectorStage(int language) : language_(language) {}
-    void show(engine::Scene* scene) override {
-        auto& director = engine::Director::instance();
-        if (director.getRunningScene()) {
-            director.replaceScene(scene);
-            director.stepFrame(0);
-        } else {
-            director.runWithScene(scene);
-        }
-    }
-    void step(int frames) override { engine::Director::instance().stepFrames(frames); }
-    void tap(float x, float y) override {
-        auto& director = engine::Director::instance();
-        director.dispatchTouchBegan({x, y});
-        director.dispatchTouchEnded({x, y});
-        director.stepFrame();
-    }
-    [[nodiscard]] int language() const override { return language_; }
-
-  private:
-    int language_;
-};
-
-// A fresh launch: every service at its defaults, the language chosen, nobody signed in.
-void resetServices(const std::filesystem::path& folder, int language) {
-    std::error_code error;
-    std::filesystem::remove_all(folder, error);
-    std::filesystem::create_directories(folder / "config", error);
-    engine::UserDefault::setFolder((folder / "config").string() + "/");
-    engine::FileUtils::setWritablePath((folder / "data").string() + "/");
-    engine::FileUtils::setStatePath((folder / "state").string() + "/");
-    engine::UserDefault::setInt("Language", language);
-    LanguageManager::setLanguageFile();
-    engine::Label::setFallbackFont(GameApp::kLatinFallbackFont);
-    Game::init();
-    AppService::partner = false;
-    AppService::complex = false;
-    AppService::mode = 0;
-    AppService::speedMode = 0;
-    Firebase::menuScene = nullptr;
-    Firebase::gameScene = nullptr;
-    Firebase::leaderboardScene = nullptr;
-    Statistics::close();  // the folder is made anew: so is its record database
-}
 
 }  // namespace
 
@@ -107,27 +48,20 @@ int main(int argc, char** argv) {
         std::filesystem::temp_directory_path() / ("trix-screenshots-state-" + std::to_string(getpid()));
     engine::setLogLevel(engine::LogLevel::Warn);
 
-    auto& director = engine::Director::instance();
     int failures = 0;
     int written = 0;
     for (const Shot& shot : ShotRegistry::shots()) {
         if (!only.empty() && shot.name != only) continue;
         for (const int language : shot.languages) {
-            resetServices(scratch, language);
-            if (!director.createWindow({.offscreen = true})) return 1;
-            director.setDesignResolution({1280, 800});
-            director.setFixedTimeStep(1.0 / 60.0);
-            DirectorStage stage(language);
+            ShotSession session(scratch, language, {1280, 800});
+            if (!session.open()) return 1;
             const std::string file = out + "/" + shot.name + (language == 1 ? "_ar" : "_en") + ".png";
-            if (!shot.stage(stage) || !director.saveFrameAsPng(file)) {
+            if (!session.stage(shot) || !engine::Director::instance().saveFrameAsPng(file)) {
                 std::fprintf(stderr, "trix-screenshots: %s failed\n", file.c_str());
                 ++failures;
             } else {
                 ++written;
             }
-            director.shutdown();
-            engine::JavaBridge::setJavaSide(nullptr);
-            engine::AutoreleasePool::drain();
         }
     }
     std::error_code error;

@@ -39,15 +39,18 @@ void signInWith(int points) {
 
 MenuScene* showMenu(ShotStage& stage) {
     stage.show(MenuScene::createScene());
-    stage.step(1);
+    stage.settle();
     return running<MenuScene>();
 }
 
-const ShotRegistry::Registrar splash("splash", kBoth, [](ShotStage& stage) {
-    stage.show(StartScene::createScene());
-    stage.step(30);  // the bar half full
-    return running<StartScene>() != nullptr;
-});
+const ShotRegistry::Registrar splash(
+    "splash", kBoth,
+    [](ShotStage& stage) {
+        stage.show(StartScene::createScene());
+        stage.step(30);  // the bar half full
+        return running<StartScene>() != nullptr;
+    },
+    /*inMotion=*/true);
 
 const ShotRegistry::Registrar menuSignedOut("main_menu_signed_out", kBoth,
                                             [](ShotStage& stage) { return showMenu(stage) != nullptr; });
@@ -61,16 +64,14 @@ const ShotRegistry::Registrar picker("main_menu_training_picker", kBoth, [](Shot
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->menuTrainModeCallback(nullptr, true);
-    stage.step(30);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar settings("settings_dialog", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->menuSettingsCallback(nullptr);
-    stage.step(1);
-    return true;
+    return stage.settle();
 });
 
 // Offered at launch when a game was left unfinished.
@@ -78,53 +79,48 @@ const ShotRegistry::Registrar resumeDialog("resume_dialog", kBoth, [](ShotStage&
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->showResumePopup();
-    stage.step(30);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar help("help_page", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->showHelp();
-    stage.step(1);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar login("login_dialog", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->showLoginPopup();
-    stage.step(1);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar authFail("login_failed_dialog", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->showAuthFailPopup(3);
-    stage.step(1);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar busy("busy_indicator", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
     if (!menu) return false;
     menu->showProgress(true);
-    stage.step(5);
-    return true;
+    return stage.settle();
 });
 
 const ShotRegistry::Registrar profile("profile", kBoth, [](ShotStage& stage) {
     signInWith(1250);
     stage.show(UserScene::createScene());
-    stage.step(1);
+    stage.settle();
     return running<UserScene>() != nullptr;
 });
 
 const ShotRegistry::Registrar topTen("leaderboard", kBoth, [](ShotStage& stage) {
     signInWith(1250);
     stage.show(UserScene::createScene());
-    stage.step(1);
+    stage.settle();
     auto* profileScreen = running<UserScene>();
     if (!profileScreen) return false;
     profileScreen->menuTopPlayersCallback(nullptr);
@@ -138,8 +134,7 @@ const ShotRegistry::Registrar topTen("leaderboard", kBoth, [](ShotStage& stage) 
         scores[i].points = 400 + 95 * i;
     }
     board->onFirebase(scores, 10);
-    stage.step(1);
-    return true;
+    return stage.settle();
 });
 
 }  // namespace

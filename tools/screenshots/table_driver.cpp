@@ -10,6 +10,7 @@
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture_cache.h"
+#include "flow/game_controller.h"
 #include "model/card_deck.h"
 #include "services/app_service.h"
 #include "services/game.h"
@@ -68,8 +69,22 @@ void TableDriver::tapNode(const engine::Node* node) {
     director.dispatchTouchEnded(at);
 }
 
+bool TableDriver::userToPlay() const {
+    return screen && screen->getController()->awaitsUserCard() && screen->seatToPlay() == 0;
+}
+
+bool TableDriver::awaitsUser() const {
+    return dialog<engine::Node>() || scoreSheet() || userToPlay();
+}
+
 bool TableDriver::playUntil(const std::function<bool()>& reached, double seconds) {
     if (!screen) return false;
+    // Nobody looks at the frames on the way: drawing them would take most of the time.
+    auto& director = engine::Director::instance();
+    director.setDrawEvery(1 << 20);
+    struct DrawAgain {
+        ~DrawAgain() { engine::Director::instance().setDrawEvery(1); }
+    } drawAgain;
     for (double passed = 0; passed < seconds; passed += 0.5) {
         // Count what opened before the check, so a predicate can wait for the n-th of them.
         if (auto* bid = dialog<BidScene>(); bid && bid != lastContractDialog) {
@@ -81,8 +96,11 @@ bool TableDriver::playUntil(const std::function<bool()>& reached, double seconds
             ++scoreSheets;
         }
         if (reached()) {
-            engine::Director::instance().stepFrame();
-            return true;
+            // Let what is still on its way land and fade in; the state must hold when it has.
+            director.setDrawEvery(1);
+            stage.settle();
+            if (reached()) return true;
+            director.setDrawEvery(1 << 20);
         }
         if (dialog<ResultPopup>()) return false;
         answer();

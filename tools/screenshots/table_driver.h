@@ -2,7 +2,8 @@
 // Plays a real game on the table screen the way a player would, by taps alone: the first
 // contract still offered, the doubling dialog closed after an optional toggle, the score sheet
 // closed, and the user's first playable card. A shot stops the game at the state it wants by a
-// predicate checked every half second of game time, before any tap.
+// predicate checked every half second of game time, before any tap; the screen is then let come to
+// rest (nothing in flight, nothing half faded) and the predicate must still hold.
 //
 //   TableDriver driver(stage);
 //   GameScene* screen = driver.start(0, false, false);
@@ -27,6 +28,10 @@ class TableDriver {
     // Plays until `reached` is true (true) or the game ends or `seconds` of game time pass (false).
     bool playUntil(const std::function<bool()>& reached, double seconds = 3000);
 
+    // Whether the user may play a card now.
+    [[nodiscard]] bool userToPlay() const;
+    // Whether the game waits for the user: a dialog or the score sheet open, or a card to play.
+    [[nodiscard]] bool awaitsUser() const;
     // The open dialog (contract, doubling, end of game) when it is a T, else null.
     template <class T>
     [[nodiscard]] T* dialog() const {

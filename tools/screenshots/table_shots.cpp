@@ -6,6 +6,7 @@
 
 #include "engine/gfx/menu.h"
 #include "engine/gfx/scene.h"
+#include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
 #include "flow/game_result.h"
 #include "model/card.h"
@@ -45,12 +46,11 @@ bool playToState(ShotStage& stage, TableDriver& driver, const Setup& setup,
     return false;
 }
 
+// The table once dealt, at the user's first decision (the first contract, or the first card).
 bool dealtTable(ShotStage& stage, bool partner, bool complex) {
     TableDriver driver(stage);
     if (!driver.start(kTraining, partner, complex)) return false;
-    stage.step(480);  // the deal animation and the first steps of the game
-    stage.step(1);
-    return true;
+    return driver.playUntil([&driver] { return driver.awaitsUser(); });
 }
 
 const ShotRegistry::Registrar soloClassic("table_solo_classic", kBoth,
@@ -78,6 +78,15 @@ const ShotRegistry::Registrar contractFive("contract_choice_five_left", kBoth,
 const ShotRegistry::Registrar contractTwo("contract_choice_two_left", kBoth,
                                           [](ShotStage& stage) { return contractDialogWith(stage, 2); });
 
+// The complex variant's kingdom: Trix or Complex, two buttons.
+const ShotRegistry::Registrar contractComplex("contract_choice_complex", kBoth, [](ShotStage& stage) {
+    TableDriver driver(stage);
+    return playToState(stage, driver, {kTraining, false, true}, [](TableDriver& d) {
+        auto* bid = d.dialog<BidScene>();
+        return bid && bid->getContractButton(kBidTrix) && bid->getContractButton(kBidComplex);
+    });
+});
+
 // --- doubling -------------------------------------------------------------------------------------
 
 bool doublingIn(ShotStage& stage, BidType contract) {
@@ -92,6 +101,32 @@ const ShotRegistry::Registrar doublingKing("doubling_king", kBoth,
                                            [](ShotStage& stage) { return doublingIn(stage, kBidKing); });
 const ShotRegistry::Registrar doublingQueens("doubling_queens", kBoth,
                                              [](ShotStage& stage) { return doublingIn(stage, kBidQueens); });
+
+// Whether a seat shows the mark of a doubled card.
+bool seatShowsDoubling(const GameScene& screen) {
+    for (int seat = 0; seat < 4; ++seat) {
+        const PlayerObject* view = screen.getSeat(seat);
+        for (int bit = 0; view && bit < 4; ++bit) {
+            if (const engine::Sprite* mark = view->getDoubleIcon(bit); mark && mark->isVisible()) return true;
+        }
+    }
+    return false;
+}
+
+// Play after a doubling: the marks beside the seats, the user to play.
+bool doublingMarks(ShotStage& stage, bool partner) {
+    TableDriver driver(stage);
+    driver.doubleWhenOffered = true;
+    return playToState(stage, driver, {kTraining, partner, false}, [](TableDriver& d) {
+        return !d.dialog<engine::Node>() && !d.scoreSheet() && d.userToPlay() &&
+               seatShowsDoubling(*d.table());
+    });
+}
+
+const ShotRegistry::Registrar marksSolo("table_doubling_marks_solo", kBoth,
+                                        [](ShotStage& stage) { return doublingMarks(stage, false); });
+const ShotRegistry::Registrar marksPartners("table_doubling_marks_partners", kBoth,
+                                            [](ShotStage& stage) { return doublingMarks(stage, true); });
 
 // --- the score sheet after a whole kingdom --------------------------------------------------------
 
@@ -118,9 +153,9 @@ const ShotRegistry::Registrar sheetComplex("score_sheet_kingdom_complex", kBoth,
 // A whole game played to its end. The outcome of the dealt cards may not be the one the shot
 // shows: the popup of the real end is then replaced by the screen's own end-of-game call with
 // the other outcome, on the same finished table.
-bool gameOver(ShotStage& stage, int mode, bool win) {
+bool gameOver(ShotStage& stage, int mode, bool win, bool partner = false) {
     TableDriver driver(stage);
-    if (!driver.start(mode, false, false)) return false;
+    if (!driver.start(mode, partner, false)) return false;
     driver.playUntil([&] { return driver.dialog<ResultPopup>() != nullptr; }, 20000);
     GameScene* screen = driver.table();
     if (!driver.dialog<ResultPopup>()) return false;
@@ -130,8 +165,7 @@ bool gameOver(ShotStage& stage, int mode, bool win) {
         screen->removeChildByTag(GameScene::kDialogTag);
         screen->onGameFinished(win);
     }
-    stage.step(1);
-    return true;
+    return stage.settle();
 }
 
 const ShotRegistry::Registrar trainingWon("game_over_training_won", kBoth,
@@ -143,19 +177,23 @@ const ShotRegistry::Registrar rankedWon("game_over_ranked_won", kBoth,
                                         [](ShotStage& stage) { return gameOver(stage, kRanked, true); });
 const ShotRegistry::Registrar rankedLost("game_over_ranked_lost", kBoth,
                                          [](ShotStage& stage) { return gameOver(stage, kRanked, false); });
+const ShotRegistry::Registrar partnersWon("game_over_partners_won", kBoth, [](ShotStage& stage) {
+    return gameOver(stage, kTraining, true, true);
+});
 
 // --- the settings slide and the leave-game confirmation --------------------------------------------
 
 // A dealt table with the slide opened by its button.
 GameScene* tableWithSlideOpen(ShotStage& stage, TableDriver& driver) {
     GameScene* screen = driver.start(kTraining, false, false);
-    if (!screen) return nullptr;
-    stage.step(480);
+    if (!screen ||
+        !driver.playUntil([&driver] { return driver.userToPlay() && !driver.dialog<engine::Node>(); }))
+        return nullptr;
     auto* menu = screen->getChildByTag<engine::Menu>(GameScene::kSettingsMenuTag);
     if (!menu || menu->getChildren().empty()) return nullptr;
     const engine::Vec2 at = TableDriver::worldCentreOf(menu->getChildren().front());
     stage.tap(at.x, at.y);
-    TableDriver::passTime(2, 1.0 / 60);
+    stage.settle();
     return screen->isMenuOpened() ? screen : nullptr;
 }
 
@@ -171,8 +209,7 @@ const ShotRegistry::Registrar leaveConfirmation("table_leave_confirmation", kBot
     SettingsLayer* slide = screen->getSettingsLayer();
     if (!slide) return false;
     slide->menuLeaveCallback(nullptr);  // what the slide's leave button calls
-    stage.step(30);
-    return true;
+    return stage.settle();
 });
 
 // --- moments of play ------------------------------------------------------------------------------
@@ -186,16 +223,21 @@ bool cardsAtRest(GameScene* screen) {
 }
 
 // The user to play into a trick of two or more cards, with an earlier trick in the last-round box.
-const ShotRegistry::Registrar trick("table_trick_in_progress", kBoth, [](ShotStage& stage) {
+bool trickInProgress(ShotStage& stage, bool partner) {
     TableDriver driver(stage);
-    return playToState(stage, driver, {}, [](TableDriver& d) {
+    return playToState(stage, driver, {kTraining, partner, false}, [](TableDriver& d) {
         GameScene* screen = d.table();
         return !d.dialog<engine::Node>() && !d.scoreSheet() && !screen->isTrixBid() &&
                screen->getController()->awaitsUserCard() && screen->seatToPlay() == 0 &&
                cardsAtRest(screen) && screen->getTrickCardCount() >= 2 &&
                screen->getSeat(0)->getLeftCount() <= 10 && screen->getSeat(0)->getLeftCount() >= 6;
     });
-});
+}
+
+const ShotRegistry::Registrar trick("table_trick_in_progress", kBoth,
+                                    [](ShotStage& stage) { return trickInProgress(stage, false); });
+const ShotRegistry::Registrar trickPartners("table_trick_in_progress_partners", kBoth,
+                                            [](ShotStage& stage) { return trickInProgress(stage, true); });
 
 bool trixLayout(ShotStage& stage, bool partner) {
     TableDriver driver(stage);
@@ -210,5 +252,24 @@ const ShotRegistry::Registrar trixSolo("table_trix_solo", kBoth,
                                        [](ShotStage& stage) { return trixLayout(stage, false); });
 const ShotRegistry::Registrar trixPartners("table_trix_partners", kBoth,
                                            [](ShotStage& stage) { return trixLayout(stage, true); });
+
+// A seat that has no card to lay in Trix says so in a bubble while its turn lasts.
+bool trixPass(ShotStage& stage, bool partner) {
+    TableDriver driver(stage);
+    return playToState(stage, driver, {kTraining, partner, false}, [](TableDriver& d) {
+        GameScene* screen = d.table();
+        if (d.dialog<engine::Node>() || d.scoreSheet() || !screen->isTrixBid()) return false;
+        for (int seat = 0; seat < 4; ++seat) {
+            const engine::Node* bubble = screen->getSeat(seat)->getChildByTag(PlayerObject::kPassTag);
+            if (bubble && bubble->isVisible()) return true;
+        }
+        return false;
+    });
+}
+
+const ShotRegistry::Registrar passSolo("table_trix_pass_solo", kBoth,
+                                       [](ShotStage& stage) { return trixPass(stage, false); });
+const ShotRegistry::Registrar passPartners("table_trix_pass_partners", kBoth,
+                                           [](ShotStage& stage) { return trixPass(stage, true); });
 
 }  // namespace

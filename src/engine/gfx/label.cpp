@@ -206,6 +206,28 @@ SDL_Surface* drawLines(const std::vector<Line>& lines, TextHAlignment alignment,
     return picture;
 }
 
+// The rectangle of the picture's pixels that carry ink (a quarter covered or more), from the top
+// left; empty when none do.
+Rect inkOf(SDL_Surface* picture) {
+    if (!picture || SDL_LockSurface(picture) != 0) return {};
+    int minX = picture->w, minY = picture->h, maxX = -1, maxY = -1;
+    for (int y = 0; y < picture->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * picture->pitch);
+        for (int x = 0; x < picture->w; ++x) {
+            if ((row[x] >> 24) < 64) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = std::max(maxY, y);
+        }
+    }
+    SDL_UnlockSurface(picture);
+    if (maxX < 0) return {};
+    return Rect(static_cast<float>(minX), static_cast<float>(minY), static_cast<float>(maxX - minX + 1),
+                static_cast<float>(maxY - minY + 1));
+}
+
 // The renderer's limit, or the usual one before a window exists.
 int maxTextureSide() {
     const Renderer* renderer = Director::instance().getRenderer();
@@ -310,6 +332,7 @@ void Label::render() {
 void Label::rasterize() {
     freeSurface();
     texture_.reset();
+    ink_ = Rect();
     renderScale_ = g_pixelScale;
     missingLetters_ = 0;
     const float scale = renderScale_;
@@ -354,6 +377,7 @@ void Label::rasterize() {
             textSize_ = Size(0, static_cast<float>(ownHeight) / scale);
         } else {
             surface_ = drawLines(lines, hAlignment_, ascent, lineHeight, lineStep);
+            ink_ = inkOf(surface_);
             const int width = surface_ ? surface_->w : 0;
             textSize_ = Size(static_cast<float>(width) / scale, static_cast<float>(height) / scale);
         }
@@ -371,6 +395,12 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
         freeSurface();
     }
     if (!texture_) return;
+    const Rect texels(0, 0, static_cast<float>(texture_->pixelsWide()),
+                      static_cast<float>(texture_->pixelsHigh()));
+    renderer.drawTexture(*texture_, texels, nodeToWorld, textBounds(), Color4B(getColor(), getOpacity()));
+}
+
+Rect Label::textBounds() const {
     const Size content = getContentSize();
     const Size text = textSize_;
     float x = 0;
@@ -379,10 +409,15 @@ void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     float y = content.height - text.height;  // top
     if (vAlignment_ == TextVAlignment::Center) y = (content.height - text.height) / 2;
     if (vAlignment_ == TextVAlignment::Bottom) y = 0;
-    const Rect texels(0, 0, static_cast<float>(texture_->pixelsWide()),
-                      static_cast<float>(texture_->pixelsHigh()));
-    renderer.drawTexture(*texture_, texels, nodeToWorld, Rect(x, y, text.width, text.height),
-                         Color4B(getColor(), getOpacity()));
+    return Rect(x, y, text.width, text.height);
+}
+
+Rect Label::inkBounds() const {
+    if (ink_.size.width <= 0 || ink_.size.height <= 0) return {};
+    const Rect text = textBounds();
+    const float scale = renderScale_;
+    return Rect(text.minX() + ink_.minX() / scale, text.maxY() - ink_.maxY() / scale, ink_.size.width / scale,
+                ink_.size.height / scale);
 }
 
 }  // namespace engine

@@ -62,6 +62,13 @@ class Label : public Node {
     [[nodiscard]] bool isRightToLeft() const { return rightToLeft_; }
     // The rendered text's own size, which may be smaller than the box.
     [[nodiscard]] Size getTextSize() const { return textSize_; }
+    // Where the text is drawn in the label's own coordinates: its size, placed in the box by the
+    // alignments.
+    [[nodiscard]] Rect textBounds() const;
+    // The part of textBounds the letters' ink covers (the line box less the font's empty ascent and
+    // descent and the sides' bearings); empty for a text without ink. Layout checks hold text to
+    // its plate by it.
+    [[nodiscard]] Rect inkBounds() const;
     // How many letters of the text neither the label's font nor the fallback has: they draw as
     // nothing, so a label in the wrong language's font shows blank.
     [[nodiscard]] int missingLetterCount() const { return missingLetters_; }
@@ -84,6 +91,7 @@ class Label : public Node {
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     bool rightToLeft_ = false;
     Size textSize_;
+    Rect ink_;  // in the rendered text's pixels, from the top left
     int missingLetters_ = 0;
     float renderScale_ = 1.0f;        // the pixel scale the text was rendered at
     SDL_Surface* surface_ = nullptr;  // rendered text waiting for a renderer to upload it
