@@ -24,6 +24,8 @@ class MenuDialog : public engine::LayerColor {
     static constexpr int kTitleTag = 7;
     static constexpr int kMessageTag = 4;
     static constexpr engine::Color3B kBlue{15, 115, 195};
+    // The blue of small captions on the white panels: the brand blue reads at only 4.4 : 1 there.
+    static constexpr engine::Color3B kCaptionBlue{12, 96, 168};
     static constexpr engine::Color3B kGrey{59, 59, 59};
     // The dark veil over the whole screen behind every dialog (55%): nothing of the menu below
     // competes with the dialog.

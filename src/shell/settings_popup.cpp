@@ -94,7 +94,7 @@ bool SettingsPopup::init() {
 }
 
 void SettingsPopup::addRowLabel(const char* key, float y, float size) {
-    if (auto* label = createLabel(getString4Key(key), 0, size, kBlue)) {
+    if (auto* label = createLabel(getString4Key(key), 0, size, kCaptionBlue)) {
         label->setPosition(panelLeft() + panelSize().width / 3, y);
         addChild(label, 3);
     }

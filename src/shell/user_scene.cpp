@@ -28,7 +28,8 @@
 #include "table/screen_transition.h"
 
 namespace {
-constexpr engine::Color3B kBlue{15, 115, 195};
+// The figures and their captions on the pale circles: the brand blue reads at only 4.2 : 1 there.
+constexpr engine::Color3B kFigureBlue{10, 84, 150};
 // Light enough to read on the dark blue background.
 constexpr engine::Color3B kPaleBlue{196, 214, 236};
 
@@ -120,7 +121,7 @@ bool UserScene::init() {
         const engine::Size size = icon->getContentSize();
         if (auto* caption =
                 engine::Label::createWithTTF(getString4Key(kIcons[i].captionKey), getFont(0), 50)) {
-            caption->setTextColor(engine::Color4B(kBlue, 255));
+            caption->setTextColor(engine::Color4B(kFigureBlue, 255));
             caption->setPosition(size.width / 2, size.height * 13 / 16);
             // A long caption ("انتصارات متتالية") shrinks to the circle's chord at its height.
             const float room = size.width * 0.75f;
@@ -128,7 +129,7 @@ bool UserScene::init() {
             if (width > room) caption->setScale(room / width);
             icon->addChild(caption);
         }
-        addLabel("0", 0, 50, kBlue, {at.x, at.y - size.height * 5 / 16}, 2, kIcons[i].counterTag);
+        addLabel("0", 0, 50, kFigureBlue, {at.x, at.y - size.height * 5 / 16}, 2, kIcons[i].counterTag);
     }
 
     if (auto* topTen = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png")) {

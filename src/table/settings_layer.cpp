@@ -13,7 +13,8 @@
 
 namespace {
 
-const engine::Color4B kCaptionColour(15, 115, 195, 255);
+// Darker than the brand blue, which reads at only 4.4 : 1 on the slide's white.
+const engine::Color4B kCaptionColour(12, 96, 168, 255);
 const engine::Color3B kValueColour(59, 59, 59);
 
 }  // namespace

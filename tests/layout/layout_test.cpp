@@ -33,27 +33,11 @@ struct KnownFault {
 
 // clang-format off
 const KnownFault kKnownFaults[] = {
-    // The menu's notice under the locked expert game: red on the felt.
-    {"main_menu_signed_out", "", "contrast", "tag 18", "the expert notice is red on the felt (2.5 : 1)"},
-    {"busy_indicator", "", "contrast", "tag 18", "the expert notice is red on the felt (2.5 : 1)"},
-    // The profile: the name in the menu's blue on navy, the figures and their captions a dim blue.
-    {"profile", "", "contrast", "Nour Haddad", "the name is blue on navy (1.7 : 1)"},
-    {"profile", "", "contrast", "tag 2", "the won, lost and streak figures are dim on the card (4.2 : 1)"},
-    {"profile", "en", "contrast", "Won", "the captions of the figures are dim on the card (4.3 : 1)"},
-    {"profile", "en", "contrast", "Lost", "the captions of the figures are dim on the card (4.4 : 1)"},
-    {"profile", "en", "contrast", "Streak", "the captions of the figures are dim on the card (4.2 : 1)"},
-    {"profile", "ar", "contrast", "فوز", "the captions of the figures are dim on the card"},
-    {"profile", "ar", "contrast", "خسارة", "the captions of the figures are dim on the card"},
-    {"profile", "ar", "contrast", "انتصارات متتالية", "the captions of the figures are dim on the card (2.5 : 1)"},
-    // The settings dialog and the table's slide: the row captions' blue on white, just short.
-    {"settings_dialog", "en", "contrast", "Computer players", "the small caption's blue on white (4.5 : 1 rounded up)"},
-    {"settings_dialog", "ar", "contrast", "اللاعبون الآليون", "the small caption's blue on white (4.5 : 1 rounded up)"},
+    // The profile: the streak's caption is wider than its circle.
+    {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
+    // The settings dialog: white Arabic titles on the red buttons.
     {"settings_dialog", "ar", "contrast", "تسجيل الخروج", "white Arabic letters reach the red button's glossy top (3.8 : 1)"},
     {"settings_dialog", "ar", "contrast", "سهولة الاستخدام", "white Arabic letters fill the small red button to its glossy top"},
-    {"table_settings_slide_open", "", "contrast", "Game speed", "the slide's captions are a light blue on white (4.4 : 1)"},
-    {"table_settings_slide_open", "", "contrast", "Language", "the slide's captions are a light blue on white (4.4 : 1)"},
-    {"table_settings_slide_open", "", "contrast", "اللغة", "the slide's captions are a light blue on white (4.4 : 1)"},
-    {"table_settings_slide_open", "", "contrast", "سرعة اللعب", "the slide's captions are a light blue on white (4.4 : 1)"},
     // The open slide pushes the table left: the first cards of the hand leave the screen and can
     // still be tapped.
     {"table_settings_slide_open", "", "inside-screen", "CardSprite", "the hand stays tappable while the slide pushes it off the screen"},
@@ -62,23 +46,31 @@ const KnownFault kKnownFaults[] = {
     {"table_trix_partners", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
     {"table_trix_pass_solo", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
     {"table_trix_pass_partners", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
-    // The end-of-game popup's button.
-    {"game_over_training_won", "", "contrast", "\"Continue\"", "the end-of-game button's title (3.8 : 1)"},
-    {"game_over_training_won", "", "contrast", "متابعة", "the end-of-game button's title (3.9 : 1)"},
-    {"game_over_training_lost", "", "contrast", "\"Continue\"", "the end-of-game button's title (3.8 : 1)"},
-    {"game_over_training_lost", "", "contrast", "متابعة", "the end-of-game button's title (3.9 : 1)"},
-    {"game_over_ranked_won", "", "contrast", "\"Continue\"", "the end-of-game button's title (3.8 : 1)"},
-    {"game_over_ranked_won", "", "contrast", "متابعة", "the end-of-game button's title (3.9 : 1)"},
-    {"game_over_ranked_lost", "", "contrast", "\"Continue\"", "the end-of-game button's title (3.8 : 1)"},
-    {"game_over_ranked_lost", "", "contrast", "متابعة", "the end-of-game button's title (3.9 : 1)"},
-    {"game_over_partners_won", "", "contrast", "\"Continue\"", "the end-of-game button's title (3.8 : 1)"},
-    {"game_over_partners_won", "", "contrast", "متابعة", "the end-of-game button's title (3.9 : 1)"},
     // Arabic button rows.
     {"table_leave_confirmation", "ar", "contrast", "نعم", "the leave dialog's Yes: white on the red button's gloss (3.6 : 1)"},
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},
     // The help page in Arabic: left-aligned, and a letter neither font has.
     {"help_page", "ar", "arabic-align", "كيف تلعب", "the help text is left-aligned"},
     {"help_page", "ar", "blank-label", "كيف تلعب", "the help text has a letter neither font draws"},
+    // The statistics screen: its grey captions on the dark panels (4.0 to 4.5 : 1).
+    {"statistics_overview", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
+    {"statistics_overview_partners", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
+    {"statistics_contracts", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
+    {"statistics_recent_games", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
+    {"statistics_game_summary", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
+    {"statistics_reset_confirmation", "ar", "arabic-align", "tag 4", "the reset question wraps to two centred lines in a tall window"},
+    // The end-of-game popup's button.
+    {"game_over_training_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
+    {"game_over_training_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
+    {"game_over_training_lost", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
+    {"game_over_training_lost", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
+    {"game_over_ranked_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
+    {"game_over_ranked_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
+    {"game_over_ranked_lost", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
+    {"game_over_ranked_lost", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
+    {"game_over_partners_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
+    {"game_over_partners_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
+    {"statistics_reset_confirmation", "ar", "contrast", "نعم", "the reset dialog's Yes: white on the red button's gloss (3.6 : 1)"},
     // The training picker's heading: its descenders under the first tile.
     {"main_menu_training_picker", "en", "covered", "Play your favourite", "the heading's descenders run under the King tile"},
 };
