@@ -219,7 +219,8 @@ void PlayerObject::drawAvatar() {
     }
 
     if (auto* left = makeLabel("13", 0, 20)) {
-        left->setTextColor(engine::Color4B(255, 0, 0, 255));
+        // A deep red: the pure red read at 4 : 1 on the badge.
+        left->setTextColor(engine::Color4B(196, 0, 0, 255));
         left->setPosition(p + engine::Vec2(w / 2, 0));
         left->setVisible(false);
         addChild(left, 210, kLeftNumberTag);

@@ -41,11 +41,6 @@ const KnownFault kKnownFaults[] = {
     // The open slide pushes the table left: the first cards of the hand leave the screen and can
     // still be tapped.
     {"table_settings_slide_open", "", "inside-screen", "CardSprite", "the hand stays tappable while the slide pushes it off the screen"},
-    // Trix: the cards-left counts on their pale badge.
-    {"table_trix_solo", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
-    {"table_trix_partners", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
-    {"table_trix_pass_solo", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
-    {"table_trix_pass_partners", "", "contrast", "tag 17", "the cards-left count on its badge (4.0 : 1)"},
     // Arabic button rows.
     {"table_leave_confirmation", "ar", "contrast", "نعم", "the leave dialog's Yes: white on the red button's gloss (3.6 : 1)"},
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},

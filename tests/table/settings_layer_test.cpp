@@ -28,7 +28,8 @@ namespace {
 
 using FakeTable = RecordingTableScreen;
 
-const engine::Color4B kBlue(15, 115, 195, 255);
+// The slide's captions: a blue darker than the brand blue, to read on its white.
+const engine::Color4B kBlue(12, 96, 168, 255);
 
 class SettingsLayerTest : public TableTest {
   protected:
