@@ -38,7 +38,8 @@ bool TrainModeMenu::init() {
     addChild(backdrop, 1);
 
     if (auto* title = engine::Label::createWithTTF(getString4Key("play_favourite"), getFont(0), 45)) {
-        title->setPosition(origin_.x + visibleSize_.width / 3.5f, centre_.y + visibleSize_.height / 7);
+        // High enough that the descenders clear the tiles' tops.
+        title->setPosition(origin_.x + visibleSize_.width / 3.5f, centre_.y + visibleSize_.height / 7 + 14);
         addChild(title, 2, kTitleTag);
     }
     initUI();

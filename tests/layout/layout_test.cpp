@@ -35,14 +35,10 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     // The profile: the streak's caption is wider than its circle.
     {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
-    // The settings dialog: white Arabic titles on the red buttons.
-    {"settings_dialog", "ar", "contrast", "تسجيل الخروج", "white Arabic letters reach the red button's glossy top (3.8 : 1)"},
-    {"settings_dialog", "ar", "contrast", "سهولة الاستخدام", "white Arabic letters fill the small red button to its glossy top"},
     // The open slide pushes the table left: the first cards of the hand leave the screen and can
     // still be tapped.
     {"table_settings_slide_open", "", "inside-screen", "CardSprite", "the hand stays tappable while the slide pushes it off the screen"},
     // Arabic button rows.
-    {"table_leave_confirmation", "ar", "contrast", "نعم", "the leave dialog's Yes: white on the red button's gloss (3.6 : 1)"},
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},
     // The help page in Arabic: left-aligned, and a letter neither font has.
     {"help_page", "ar", "arabic-align", "كيف تلعب", "the help text is left-aligned"},
@@ -54,20 +50,6 @@ const KnownFault kKnownFaults[] = {
     {"statistics_recent_games", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
     {"statistics_game_summary", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
     {"statistics_reset_confirmation", "ar", "arabic-align", "tag 4", "the reset question wraps to two centred lines in a tall window"},
-    // The end-of-game popup's button.
-    {"game_over_training_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
-    {"game_over_training_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
-    {"game_over_training_lost", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
-    {"game_over_training_lost", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
-    {"game_over_ranked_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
-    {"game_over_ranked_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
-    {"game_over_ranked_lost", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
-    {"game_over_ranked_lost", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
-    {"game_over_partners_won", "", "contrast", "Continue", "the end-of-game button's title on its button (3.8 : 1)"},
-    {"game_over_partners_won", "", "contrast", "متابعة", "the end-of-game button's title on its button (3.9 : 1)"},
-    {"statistics_reset_confirmation", "ar", "contrast", "نعم", "the reset dialog's Yes: white on the red button's gloss (3.6 : 1)"},
-    // The training picker's heading: its descenders under the first tile.
-    {"main_menu_training_picker", "en", "covered", "Play your favourite", "the heading's descenders run under the King tile"},
 };
 // clang-format on
 

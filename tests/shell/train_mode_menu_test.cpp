@@ -26,7 +26,7 @@ TEST_F(TrainModeMenuTest, LaysOutTheTitleAndTheRowOfContractsFromTheirWidths) {
     const auto* title = picker->getChildByTag<engine::Label>(TrainModeMenu::kTitleTag);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getString(), getString4Key("play_favourite"));
-    rows.push_back({"title", title, {1280 / 3.5f, 400 + 800.0f / 7}, 2, TrainModeMenu::kTitleTag});
+    rows.push_back({"title", title, {1280 / 3.5f, 400 + 800.0f / 7 + 14}, 2, TrainModeMenu::kTitleTag});
     float x = 0;
     float previousWidth = 0;
     std::vector<std::string> names;

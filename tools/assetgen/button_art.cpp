@@ -100,9 +100,10 @@ Canvas pill(int w, int h, Colour colour) {
     const double bw = w - 2 * m;
     const double bh = h - 2 * m;
     Shapes::softShadow(cr, x, y, bw, bh, bh / 2, m, 0.5);
-    Shapes::gradientBox(cr, x, y, bw, bh, bh / 2, colour.lighter(0.18), colour.darker(0.78),
+    // A light top and a faint gloss: white titles must still read on the pill's upper half.
+    Shapes::gradientBox(cr, x, y, bw, bh, bh / 2, colour.lighter(0.06), colour.darker(0.78),
                         colour.darker(0.55), 2.0);
-    Shapes::gloss(cr, x, y, bw, bh, bh / 2, 0.45);
+    Shapes::gloss(cr, x, y, bw, bh, bh / 2, 0.16);
     return canvas;
 }
 
@@ -432,9 +433,10 @@ void ButtonArt::dialogButtons(AssetWriter& writer) {
     const struct {
         const char* name;
         Colour colour;
-    } pills[] = {{"btn_continue", Colour::rgb(38, 160, 80)},
+    } pills[] = {// Deep enough for white titles at 4.5 : 1 and more, the gloss included.
+                 {"btn_continue", Colour::rgb(26, 124, 60)},
                  {"btn_share", palette::kTextBlue},
-                 {"btn_red", palette::kActionRed}};
+                 {"btn_red", Colour::rgb(196, 40, 44)}};
     for (const auto& entry : pills) {
         const Canvas normal = pill(300, 90, entry.colour);
         writer.png(std::string("Buttons/") + entry.name + ".png", normal);
