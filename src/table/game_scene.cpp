@@ -25,6 +25,7 @@
 #include "flow/background_thinker.h"
 #include "flow/computer_user.h"
 #include "flow/game_controller.h"
+#include "flow/game_result.h"
 #include "model/hand.h"
 #include "model/player.h"
 #include "record/record_player.h"
@@ -51,9 +52,11 @@
 #include "table/replay_scene.h"
 #include "table/result_popup.h"
 #include "table/result_scene.h"
+#include "table/rounded_shape.h"
 #include "table/scene_routes.h"
 #include "table/screen_transition.h"
 #include "table/settings_layer.h"
+#include "table/table_banner.h"
 
 namespace {
 
@@ -208,6 +211,7 @@ bool GameScene::init() {
     buildSettingsSlide();
     buildDimOverlay();
     buildTurnPrompt();
+    buildBanner();
 
     loadAllCards();
     if (cardViews.size() != kDeckSize) {
@@ -457,27 +461,49 @@ void GameScene::refreshTurn() {
 void GameScene::buildTurnPrompt() {
     auto* text = engine::Label::createWithTTF(getString4Key("your_turn"), getFont(1), 26);
     if (!text) return;
-    const engine::Size size = text->getContentSize();
-    const float width = size.width + 44;
+    const float width = text->getContentSize().width + 44;
     constexpr float kHeight = 40;
     auto* plate = engine::DrawNode::create();
     // A dark pill with a gold edge, the colours of the turn cue.
-    plate->drawSolidRect({-width / 2 + kHeight / 2, -kHeight / 2}, {width / 2 - kHeight / 2, kHeight / 2},
-                         engine::Color4B(255, 200, 40, 255));
-    plate->drawSolidCircle({-width / 2 + kHeight / 2, 0}, kHeight / 2, 0, 24,
-                           engine::Color4B(255, 200, 40, 255));
-    plate->drawSolidCircle({width / 2 - kHeight / 2, 0}, kHeight / 2, 0, 24,
-                           engine::Color4B(255, 200, 40, 255));
-    const float inner = kHeight / 2 - 3;
-    plate->drawSolidRect({-width / 2 + kHeight / 2, -inner}, {width / 2 - kHeight / 2, inner},
-                         engine::Color4B(20, 28, 40, 255));
-    plate->drawSolidCircle({-width / 2 + kHeight / 2, 0}, inner, 0, 24, engine::Color4B(20, 28, 40, 255));
-    plate->drawSolidCircle({width / 2 - kHeight / 2, 0}, inner, 0, 24, engine::Color4B(20, 28, 40, 255));
+    plate->drawSolidPolygon(roundedRectangle({0, 0, width, kHeight}, kHeight / 2),
+                            engine::Color4B(255, 200, 40, 255));
+    plate->drawSolidPolygon(roundedRectangle({3, 3, width - 6, kHeight - 6}, kHeight / 2 - 3),
+                            engine::Color4B(20, 28, 40, 255));
     plate->setContentSize({width, kHeight});
+    plate->setAnchorPoint({0.5f, 0.5f});
     text->setTextColor(engine::Color4B(255, 220, 110, 255));
+    text->setPosition(width / 2, kHeight / 2);
     plate->addChild(text, 1);
     plate->setVisible(false);
     addChild(plate, 1900, kYourTurnTag);
+}
+
+// --- the banner -----------------------------------------------------------------------------------
+
+void GameScene::buildBanner() {
+    // Centred between the last-trick box and the scoreboard, along the top edge.
+    float left = visibleOrigin.x;
+    float right = visibleOrigin.x + winSize.width;
+    if (const engine::Node* box = getChildByTag(kLastRoundTag)) left = box->getBoundingBox().maxX();
+    if (const engine::Node* board = getChildByTag(kScoreboardTag)) right = board->getBoundingBox().minX();
+    constexpr float kMargin = 12;
+    auto* banner = TableBanner::create(right - left - 2 * kMargin);
+    if (!banner) return;
+    banner->setPosition((left + right) / 2, visibleOrigin.y + winSize.height - TableBanner::kHeight / 2 - 10);
+    addChild(banner, 5, kBannerTag);
+}
+
+int GameScene::dealsInGame() const {
+    constexpr int kKingdoms = 4;
+    if (isNormalMode() && getTrainingMode() != 0) return kKingdoms;
+    return kKingdoms * (gameController->isComplexMode() ? 2 : 5);
+}
+
+void GameScene::showBanner(BidType contract) {
+    auto* banner = getChildByTag<TableBanner>(kBannerTag);
+    if (!banner || !gameController) return;
+    const int deal = gameController->getGameResult()->getRoundCount() + 1;
+    banner->show(contract, gameController->getKingdomOwner(), deal, dealsInGame());
 }
 
 void GameScene::addLastRoundHeader(float fontSize) {
@@ -608,6 +634,8 @@ void GameScene::prepareGame() {
             continue;
         }
         seat->setPlayerIndex(s);
+        // Partners sit face to face: the seat across the table plays with the user.
+        if (s == 2) seat->showPartnerMark(gameController->isPartnerMode());
         if (s == 0) {
             seat->setAnchorPoint({0.5f, 0.5f});
             seat->setContentSize({(w + tw) / 2, th});
@@ -676,6 +704,7 @@ void GameScene::rebuildTable(const ReplayOutcome& outcome) {
     }
     if (table.bid != kNoBid) {
         if (auto* view = getSeat(table.bidder)) view->showBid(table.bid);
+        showBanner(table.bid);
     }
     trickCardCount = 0;
     for (const auto& [seat, card] : table.onTable) {
@@ -731,12 +760,14 @@ void GameScene::onWantBid(int mask) {
     }
     setEnabled(false);
     addChild(dialog, kDialogZ, kDialogTag);
+    showBanner(kNoBid);
     refreshTurn();
 }
 
 void GameScene::onShowBid(int seat, BidType bid) {
     ENGINE_LOG_DEBUG("Call GameScene::onShowBid");
     if (auto* view = getSeat(seat)) view->showBid(bid);
+    showBanner(bid);
     // The hands were dealt before the contract was known: in Trix every computer seat shows its
     // cards left from now on, not only after its first card.
     for (PlayerObject* each : seats) {
@@ -1177,6 +1208,7 @@ void GameScene::newRound() {
         addChild(card, 1000 + static_cast<int>(i));
     }
     flyingSeat = -1;
+    if (auto* banner = getChildByTag(kBannerTag)) banner->setVisible(false);
     for (int s = 0; s < kSeatCount; ++s) {
         playedCards[static_cast<std::size_t>(s)] = nullptr;
         if (auto* view = seats[static_cast<std::size_t>(s)]) view->clear();

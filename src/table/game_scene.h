@@ -64,6 +64,7 @@ class GameScene : public engine::Layer,
     static constexpr int kHintMarkTag = 84;
     static constexpr int kUndoMenuTag = 85;
     static constexpr int kYourTurnTag = 86;
+    static constexpr int kBannerTag = 87;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
     static constexpr int kDialogZ = 2000;
@@ -208,6 +209,13 @@ class GameScene : public engine::Layer,
     // The turn cue on the seat to play, and the prompt over the hand on the user's turn.
     void refreshTurn();
     void buildTurnPrompt();
+    void buildBanner();
+    // The banner tells the deal being played: `contract` (kNoBid while it is being chosen), the
+    // kingdom's owner and the deal's number.
+    void showBanner(BidType contract);
+    // How many deals this game has: four kingdoms of five contracts, of two in the complex variant,
+    // of one when training a single contract.
+    [[nodiscard]] int dealsInGame() const;
     void setButtonsEnabled(bool enable);
     [[nodiscard]] bool isClosePopupOpen() const;
     // Plays the record to be resumed through the controller and rebuilds the table on it.

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <numbers>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -29,6 +28,7 @@
 #include "services/number_text.h"
 #include "table/card_sprite.h"
 #include "table/deck_sprite.h"
+#include "table/rounded_shape.h"
 #include "table/seat_host.h"
 
 namespace {
@@ -55,25 +55,6 @@ float randomSpread() {
 
 engine::Label* makeLabel(const std::string& text, int font, float size) {
     return engine::Label::createWithTTF(text, getFont(font), size);
-}
-
-// A rounded rectangle as one convex polygon (so a translucent one is drawn without seams).
-std::vector<engine::Vec2> roundedRect(const engine::Rect& r, float radius) {
-    constexpr int kCornerSteps = 6;
-    const std::array<engine::Vec2, 4> centres = {engine::Vec2(r.maxX() - radius, r.maxY() - radius),
-                                                 engine::Vec2(r.minX() + radius, r.maxY() - radius),
-                                                 engine::Vec2(r.minX() + radius, r.minY() + radius),
-                                                 engine::Vec2(r.maxX() - radius, r.minY() + radius)};
-    std::vector<engine::Vec2> points;
-    for (std::size_t corner = 0; corner < centres.size(); ++corner) {
-        for (int step = 0; step <= kCornerSteps; ++step) {
-            const float angle = std::numbers::pi_v<float> / 2 *
-                                (static_cast<float>(corner) + static_cast<float>(step) / kCornerSteps);
-            points.emplace_back(centres[corner].x + radius * std::cos(angle),
-                                centres[corner].y + radius * std::sin(angle));
-        }
-    }
-    return points;
 }
 
 std::string scoreText(int score) {
@@ -152,9 +133,8 @@ void PlayerObject::drawAvatar() {
         for (const GlowRing& ring : kTurnGlow) {
             const engine::Rect area(-w / 2 - ring.margin, -h / 2 - ring.margin, w + 2 * ring.margin,
                                     h + 2 * ring.margin);
-            cue->drawSolidPolygon(roundedRect(area, 14 + ring.margin), ring.colour);
+            cue->drawSolidPolygon(roundedRectangle(area, 14 + ring.margin), ring.colour);
         }
-        cue->setContentSize({w + 2 * kTurnGlow.front().margin, h + 2 * kTurnGlow.front().margin});
         cue->setPosition(p);
         cue->setVisible(false);
         addChild(cue, 199, kTurnCueTag);
@@ -311,21 +291,20 @@ void PlayerObject::showPartnerMark(bool show) {
     if (!mark) {
         auto* text = makeLabel(getString4Key("your_partner"), 1, 18);
         if (!text) return;
-        const engine::Size size = text->getContentSize();
-        const float plateWidth = size.width + 24;
+        const float plateWidth = text->getContentSize().width + 24;
         constexpr float kPlateHeight = 26;
         auto* plate = engine::DrawNode::create();
         plate->drawSolidPolygon(
-            roundedRect(engine::Rect(-plateWidth / 2, -kPlateHeight / 2, plateWidth, kPlateHeight),
-                        kPlateHeight / 2),
-            kPartnerPlate);
+            roundedRectangle(engine::Rect(0, 0, plateWidth, kPlateHeight), kPlateHeight / 2), kPartnerPlate);
         plate->setContentSize({plateWidth, kPlateHeight});
+        plate->setAnchorPoint({0.5f, 0.5f});
         text->setTextColor(engine::Color4B(255, 255, 255, 255));
+        text->setPosition(plateWidth / 2, kPlateHeight / 2);
         plate->addChild(text, 1);
         // Across the lower edge of the block, below the score, as a name tag.
-        const engine::Size avatar = getChildByTag(kCurrentTag) ? getChildByTag(kCurrentTag)->getContentSize()
-                                                               : engine::Size(120, 120);
-        plate->setPosition(avatarPosition.x, avatarPosition.y - avatar.height / 2 - kPlateHeight / 2 + 6);
+        const engine::Node* frame = getChildByTag(kCurrentTag);
+        const float blockHeight = frame ? frame->getContentSize().height : 120;
+        plate->setPosition(avatarPosition.x, avatarPosition.y - blockHeight / 2 - kPlateHeight / 2 + 6);
         addChild(plate, 208, kPartnerTag);
         mark = plate;
     }
