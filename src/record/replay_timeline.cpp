@@ -181,6 +181,14 @@ ReplayFrame ReplayTimeline::frame(std::size_t stop) const {
                 break;
         }
     }
+    for (std::size_t i = frame.events; i < events.size(); ++i) {
+        const Kind kind = events[i].kind;
+        if (kind == Kind::Deal || kind == Kind::Round) break;
+        if (isTurn(kind)) {
+            frame.nextSeat = events[i].seat;
+            break;
+        }
+    }
     if (dealStart < frame.events) {
         const std::vector<RecordEvent> deal(events.begin() + static_cast<std::ptrdiff_t>(dealStart),
                                             events.begin() + static_cast<std::ptrdiff_t>(frame.events));

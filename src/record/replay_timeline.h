@@ -34,6 +34,7 @@ struct ReplayFrame {
     TableSnapshot table;          // contract, scores and marks of the deal, the cards on the table
     SeatScores totals{};          // the score sheet's totals after the last deal that ended
     int lastSeat = -1;            // the seat that played the last card or passed; -1 for none
+    int nextSeat = -1;            // the seat whose card or pass comes next in this deal; -1 for none
     bool lastWasPass = false;
     bool dealOver = false;  // the deal's score sheet line is in
     bool gameOver = false;  // the record's end line is in

@@ -9,6 +9,7 @@
 #include "engine/gfx/key_listener.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer_color.h"
+#include "engine/gfx/move_to.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sprite.h"
 #include "model/hand.h"
@@ -303,7 +304,29 @@ void ReplayScene::onTick(float /*dt*/) {
         setPaused(true);  // the end of the record
         return;
     }
+    // The card about to be played flies from its hand to the table, as in a game.
+    const std::size_t shown = timeline->eventsAt(stop + 1);
+    const RecordEvent& next = timeline->record().events[shown - 1];
+    CardSprite* flying = nullptr;
+    engine::Vec2 from;
+    if (next.kind == RecordEvent::Kind::Play) {
+        const int index = get_card_index(next.card);
+        PlayerObject* seat = getSeat(next.seat);
+        if (seat && index >= 0 && index < static_cast<int>(cardViews.size())) {
+            flying = cardViews[static_cast<std::size_t>(index)].get();
+            if (flying->getParent() == seat) {
+                from = seat->getPosition() + flying->getPosition();
+            } else {
+                flying = nullptr;
+            }
+        }
+    }
     showStop(stop + 1);
+    if (flying && flying->getParent() == this) {
+        const engine::Vec2 to = flying->getPosition();
+        flying->setPosition(from);
+        flying->runAction(engine::MoveTo::create(static_cast<float>(AppService::speedMode + 1) * 0.2f, to));
+    }
 }
 
 void ReplayScene::setPaused(bool pause) {
@@ -392,7 +415,7 @@ void ReplayScene::showStop(std::size_t at) {
         PlayerObject* seat = seats[static_cast<std::size_t>(s)];
         if (!seat) continue;
         seat->clear();
-        seat->showCurrent(s == frame.lastSeat && !frame.dealOver);
+        seat->showCurrent(s == frame.nextSeat);
         seat->showPass(s == frame.lastSeat && frame.lastWasPass && !frame.dealOver);
         seat->placeHand(cardViews, &frame.hands[static_cast<std::size_t>(s)]);
         seat->setScore(frame.table.scores[static_cast<std::size_t>(s)]);

@@ -103,6 +103,14 @@ TEST(ReplayTimelineTest, EveryCardAndPassIsAStopAndEveryDealStartsDealt) {
                 EXPECT_EQ(frame.lastSeat, last.seat);
                 EXPECT_EQ(frame.lastWasPass, last.kind == Kind::Pass);
             }
+            // Whose turn the table shows: the next card or pass of the deal.
+            int nextSeat = -1;
+            for (std::size_t i = shown; i < record.events.size() && nextSeat < 0; ++i) {
+                const Kind kind = record.events[i].kind;
+                if (kind == Kind::Deal || kind == Kind::Round) break;
+                if (kind == Kind::Play || kind == Kind::Pass) nextSeat = record.events[i].seat;
+            }
+            EXPECT_EQ(frame.nextSeat, nextSeat) << s.name << " stop " << stop;
             if (stop % 7 == 0) expectWholeDeck(*timeline, stop, s.name);
         }
         EXPECT_EQ(starts, deals) << s.name;

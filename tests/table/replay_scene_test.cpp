@@ -193,6 +193,11 @@ TEST_F(ReplaySceneTest, ItPlaysOnAtTheGamesSpeedAndPausesWithSpace) {
     EXPECT_GE(played, 3u);
     press(engine::KeyCode::Space);
     EXPECT_TRUE(viewer->isPaused());
+    // The cards that flew to the table lie where the table at this stop puts them.
+    passTime(1.0);
+    const std::string flown = tableState(viewer);
+    viewer->showStop(played);
+    EXPECT_EQ(tableState(viewer), flown);
     EXPECT_EQ(viewer->getControl(ReplayScene::Pause)->getTitleText(), "Play");
     passTime(viewer->getStepInterval() * 4);
     EXPECT_EQ(viewer->getStop(), played) << "paused";
