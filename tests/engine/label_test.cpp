@@ -343,6 +343,48 @@ TEST_F(LabelTest, ABoxWidthWrapsTheTextInsideIt) {
     EXPECT_LE(wrapped->getTextSize().width, 300);
 }
 
+TEST_F(LabelTest, AFitBoxShrinksALargerTextUntilItFitsAndWrapsWhatStillDoesNot) {
+    const Size box(200, 80);
+    struct Case {
+        const char* text;
+        const char* font;
+        bool shrinks;
+        bool wraps;
+    };
+    for (const Case c :
+         {Case{"Yes", test::kLatinFont, false, false}, Case{"Leave the game", test::kLatinFont, true, false},
+          Case{"\xD9\x85\xD8\xBA\xD8\xA7\xD8\xAF\xD8\xB1\xD8\xA9 "
+               "\xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9",
+               test::kArabicFont, true, false},  // "مغادرة اللعبة"
+          Case{"Kingdoms, contracts and doubling on one small plate", test::kLatinFont, true, true}}) {
+        SCOPED_TRACE(c.text);
+        Label* label = Label::createWithTTF(c.text, c.font, 45);
+        ASSERT_NE(label, nullptr);
+        const Size natural = label->getContentSize();
+        label->setFitSize(box);
+        const Size fitted = label->getContentSize();
+        EXPECT_EQ(label->getFontSize(), 45) << "the size asked for stays";
+        if (!c.shrinks) {
+            EXPECT_EQ(label->getDrawnFontSize(), 45);
+            EXPECT_EQ(fitted.width, natural.width);
+            continue;
+        }
+        EXPECT_LT(label->getDrawnFontSize(), 45);
+        EXPECT_GE(label->getDrawnFontSize(), 22);
+        EXPECT_LE(fitted.width, box.width);
+        if (c.wraps) {
+            EXPECT_EQ(label->getDrawnFontSize(), 22.0f) << "half the size before wrapping";
+            EXPECT_GT(fitted.height, natural.height * 0.5f * 1.5f) << "two lines or more";
+        } else {
+            EXPECT_LE(fitted.height, box.height);
+        }
+        // The same text in a box that holds it whole is drawn at its own size again.
+        label->setFitSize(Size(2000, 200));
+        EXPECT_EQ(label->getDrawnFontSize(), 45);
+        EXPECT_EQ(label->getContentSize().width, natural.width);
+    }
+}
+
 TEST_F(LabelTest, AlignmentPlacesShortTextInTheBox) {
     struct Case {
         TextHAlignment alignment;

@@ -32,6 +32,21 @@ class MenuTest : public test::EngineTest {
     Color3B at(float x, float y) { return director().captureFrame().pixelAtDesign({x, y}, {1280, 800}); }
 };
 
+TEST_F(MenuTest, AButtonsTitleStaysInsideItsPicture) {
+    auto* button = Button::create("Buttons/btn_red.png");
+    ASSERT_NE(button, nullptr);
+    for (const char* title : {"OK", "A title far too long for a button of three hundred"}) {
+        SCOPED_TRACE(title);
+        ASSERT_TRUE(button->setTitle(title, test::kLatinFont, 45, Color3B::white()));
+        const Size own = button->getContentSize();
+        const Size text = button->getTitleLabel()->getContentSize();
+        EXPECT_LE(text.width, own.width);
+        EXPECT_LE(text.height, own.height);
+        button->setTitleText("Leave the game now, or stay and finish the deal");
+        EXPECT_LE(button->getTitleLabel()->getContentSize().width, own.width) << "a changed title fits too";
+    }
+}
+
 TEST_F(MenuTest, AnImageButtonCallsBackWhenTheFingerLiftsOnIt) {
     int presses = 0;
     Ref* sender = nullptr;

@@ -67,6 +67,9 @@ bool Button::setTitle(const std::string& text, const std::string& fontFile, floa
     }
     title_ = Label::createWithTTF(text, fontFile, fontSize);
     if (!title_) return false;
+    // The title stays inside the picture, clear of its rounded ends and its rim.
+    title_->setFitSize(
+        Size(getContentSize().width * kTitleWidthShare, getContentSize().height * kTitleHeightShare));
     title_->setColor(color);
     title_->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(title_, 1);

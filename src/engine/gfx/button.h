@@ -1,6 +1,7 @@
 #pragma once
 // A titled image button that handles its own touches: pressed while the finger is on it, clicked
-// when the finger lifts on it. The title is a label centred on the button.
+// when the finger lifts on it. The title is a label centred on the button, drawn smaller when it would
+// not fit inside the button's picture (see Label::setFitSize).
 //
 //   auto* leave = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png");
 //   leave->setTitle(getString4Key("r_leave_game"), getFont(0), 45, engine::Color3B::white());
@@ -51,6 +52,9 @@ class Button : public Node {
     ~Button() override = default;
 
   private:
+    static constexpr float kTitleWidthShare = 0.86f;
+    static constexpr float kTitleHeightShare = 0.9f;
+
     bool touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);

@@ -324,6 +324,12 @@ bool Label::setFont(const std::string& fontFile, float fontSize) {
     return true;
 }
 
+void Label::setFitSize(const Size& box) {
+    if (box.width == fitSize_.width && box.height == fitSize_.height) return;
+    fitSize_ = box;
+    render();
+}
+
 void Label::render() {
     markDrawDirty();
     rasterize();
@@ -336,16 +342,22 @@ void Label::rasterize() {
     renderScale_ = g_pixelScale;
     missingLetters_ = 0;
     const float scale = renderScale_;
-    const int pointSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
+    int pointSize = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     TTF_Font* font = FontCache::instance().font(fontFile_, pointSize);
     if (!font) return;
     rightToLeft_ = BidiRuns::startsRightToLeft(text_);
+    int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : 0;
+    if (!text_.empty() && (fitSize_.width > 0 || fitSize_.height > 0)) {
+        fitToBox(pointSize, wrap);
+        font = FontCache::instance().font(fontFile_, pointSize);
+        if (!font) return;
+    }
+    drawnFontSize_ = static_cast<float>(pointSize) / scale;
     const int ownHeight = TTF_FontHeight(font);
     if (text_.empty()) {
         textSize_ = Size(0, static_cast<float>(ownHeight) / scale);
     } else {
         TextLayout layout(font, FontCache::instance().fallbackFont(pointSize));
-        const int wrap = dimensions_.width > 0 ? static_cast<int>(std::lround(dimensions_.width * scale)) : 0;
         const std::vector<Line> lines = layout.layout(text_, rightToLeft_, wrap);
         for (const Line& line : lines) {
             for (const ShapedRun& run : line.runs) {
@@ -384,6 +396,47 @@ void Label::rasterize() {
     }
     setContentSize(Size(dimensions_.width > 0 ? dimensions_.width : textSize_.width,
                         dimensions_.height > 0 ? dimensions_.height : textSize_.height));
+}
+
+void Label::fitToBox(int& pointSize, int& wrap) const {
+    const float scale = renderScale_;
+    const int boxWidth = static_cast<int>(std::floor(fitSize_.width * scale));
+    const int boxHeight = static_cast<int>(std::floor(fitSize_.height * scale));
+    if (wrap > 0 && boxWidth > 0) wrap = std::min(wrap, boxWidth);
+    // The text's width and height at a size, laid out as it will be drawn.
+    auto measure = [&](int size, int wrapWidth, int& width, int& height) {
+        TTF_Font* font = FontCache::instance().font(fontFile_, size);
+        if (!font) return false;
+        TextLayout layout(font, FontCache::instance().fallbackFont(size));
+        const std::vector<Line> lines = layout.layout(text_, rightToLeft_, wrapWidth);
+        width = 0;
+        for (const Line& line : lines) width = std::max(width, line.width);
+        int lineHeight = TTF_FontHeight(font);
+        if (TTF_Font* fallback = layout.usedFallback() ? FontCache::instance().fallbackFont(size) : nullptr) {
+            lineHeight = std::max(lineHeight, TTF_FontAscent(fallback) - TTF_FontDescent(fallback));
+        }
+        const int step = std::max(TTF_FontLineSkip(font), lineHeight);
+        height = step * (static_cast<int>(lines.size()) - 1) + lineHeight;
+        return true;
+    };
+    auto fits = [&](int width, int height) {
+        return (boxWidth <= 0 || width <= boxWidth) && (boxHeight <= 0 || height <= boxHeight);
+    };
+    const int smallest = std::max(1, pointSize / 2);
+    int width = 0;
+    int height = 0;
+    if (!measure(pointSize, wrap, width, height)) return;
+    while (!fits(width, height) && pointSize > smallest) {
+        // Straight to the size that would fit were text proportional to it, then a point at a time.
+        float share = 1.0f;
+        if (boxWidth > 0 && width > boxWidth) share = std::min(share, static_cast<float>(boxWidth) / width);
+        if (boxHeight > 0 && height > boxHeight)
+            share = std::min(share, static_cast<float>(boxHeight) / height);
+        const int next = std::min(pointSize - 1, static_cast<int>(std::floor(pointSize * share)));
+        pointSize = std::max(smallest, next);
+        if (!measure(pointSize, wrap, width, height)) return;
+    }
+    if (boxWidth > 0 && width > boxWidth && wrap == 0) wrap = boxWidth;
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {

@@ -47,7 +47,15 @@ class Label : public Node {
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
     [[nodiscard]] TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     bool setFont(const std::string& fontFile, float fontSize);
+    // The size asked for; the text may be drawn smaller to fit its fit box (getDrawnFontSize).
     [[nodiscard]] float getFontSize() const { return fontSize_; }
+    // The box the text must stay inside, for a label on a button, plate or pill (0 = no limit in
+    // that direction). A text larger than it is drawn in a smaller size of the font, down to half
+    // the size asked for; a text still too wide then wraps at the box's width. The label is as large
+    // as the text it draws, so its content size shows whether it fits.
+    void setFitSize(const Size& box);
+    [[nodiscard]] const Size& getFitSize() const { return fitSize_; }
+    [[nodiscard]] float getDrawnFontSize() const { return drawnFontSize_; }
     [[nodiscard]] const std::string& getFontFile() const { return fontFile_; }
     // The face for runs of text a label's font has no letters for, at the label's size; an empty
     // name means none (each label keeps its own font). The app sets it once at start-up.
@@ -81,11 +89,15 @@ class Label : public Node {
   private:
     void render();
     void rasterize();
+    // A smaller point size (and a wrap width) for a text larger than the fit box.
+    void fitToBox(int& pointSize, int& wrap) const;
     void freeSurface();
 
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
+    float drawnFontSize_ = 0;
+    Size fitSize_;
     Size dimensions_;
     TextHAlignment hAlignment_ = TextHAlignment::Center;
     TextVAlignment vAlignment_ = TextVAlignment::Top;
