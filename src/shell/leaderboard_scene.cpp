@@ -21,6 +21,14 @@ constexpr engine::Color3B kBlue{15, 115, 195};
 constexpr engine::Color3B kGrey{59, 59, 59};
 }  // namespace
 
+bool LeaderboardScene::rightToLeft() {
+    return LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode;
+}
+
+float LeaderboardScene::columnX(float fromCentre) const {
+    return centre_.x + (rightToLeft() ? -fromCentre : fromCentre);
+}
+
 LeaderboardScene* LeaderboardScene::create() {
     return engine::createObject<LeaderboardScene>();
 }
@@ -60,16 +68,18 @@ bool LeaderboardScene::init() {
                            origin_.y + (h - bh) / 2 + bh - own.height / 2 - 20);
         addChild(engine::Menu::create(close), 2);
     }
-    if (auto* head = engine::Sprite::create("popup/table_top.png")) {
+    // Arabic reads the table from the right: the rank column is on the right, the picture mirrored.
+    if (auto* head =
+            engine::Sprite::create(rightToLeft() ? "popup/table_top_rtl.png" : "popup/table_top.png")) {
         head->setPosition(centre_.x, centre_.y - 55);
         addChild(head, 2);
     }
     const char* columns[3] = {"rank", "name", "points"};
-    const float columnX[3] = {centre_.x - 350, centre_.x - 50, centre_.x + 300};
+    const float columnXs[3] = {-350, -50, 300};
     for (int i = 0; i < 3; ++i) {
         if (auto* label = engine::Label::createWithTTF(getString4Key(columns[i]), getFont(0), 45)) {
             label->setTextColor(engine::Color4B(kGrey, 255));
-            label->setPosition(columnX[i], centre_.y + bh / 4);
+            label->setPosition(columnX(columnXs[i]), centre_.y + bh / 4);
             addChild(label, 4);
         }
     }
@@ -108,7 +118,7 @@ void LeaderboardScene::addScoreField(int rankIndex, float y, GameScore score) {
         char crownName[32];
         std::snprintf(crownName, sizeof crownName, "popup/crown%i.png", rankIndex + 1);
         if (auto* crown = engine::Sprite::create(crownName)) {
-            crown->setPosition(centre_.x - 300, y);
+            crown->setPosition(columnX(-300), y);
             addChild(crown, 5);
             row.crowned = true;
         }
@@ -120,7 +130,7 @@ void LeaderboardScene::addScoreField(int rankIndex, float y, GameScore score) {
     row.points = localNumber(score.points);
 
     const std::pair<const std::string*, float> cells[3] = {
-        {&row.rank, centre_.x - 350}, {&row.name, centre_.x - 50}, {&row.points, centre_.x + 300}};
+        {&row.rank, columnX(-350)}, {&row.name, columnX(-50)}, {&row.points, columnX(300)}};
     for (const auto& [text, x] : cells) {
         if (auto* label = engine::Label::createWithTTF(*text, fontForText(*text, 0), 35)) {
             label->setTextColor(engine::Color4B(kGrey, 255));

@@ -39,6 +39,9 @@ class LeaderboardScene : public engine::LayerColor, public LeaderboardListener {
     [[nodiscard]] const std::vector<Row>& getRows() const { return rows_; }
 
   private:
+    // Whether the table reads from the right (Arabic), and a column's x given as English lays it out.
+    static bool rightToLeft();
+    [[nodiscard]] float columnX(float fromCentre) const;
     engine::Size visibleSize_;
     engine::Vec2 origin_;
     engine::Vec2 centre_;

@@ -29,6 +29,25 @@ engine::Label* textLabel(const std::string& text, int font, float size, const en
     return label;
 }
 
+// A number's label, its right end at x: numbers of a column line up by their last digit.
+engine::Label* numberLabel(const std::string& text, float size, float x, float y) {
+    auto* label = textLabel(text, 1, size, kTextColour);
+    if (!label) return nullptr;
+    label->setAnchorPoint({1.0f, 0.5f});
+    label->setPosition(x, y);
+    return label;
+}
+
+// The column lines of the two tables, as shares of the picture's width from its left edge.
+constexpr float kPictureWidth = 940;
+const std::vector<float> kSoloEdges = {
+    0, 320 / kPictureWidth, 464 / kPictureWidth, 608 / kPictureWidth, 752 / kPictureWidth, 1};
+const std::vector<float> kPartnerEdges = {0, 320 / kPictureWidth, 608 / kPictureWidth, 1};
+
+bool rightToLeft() {
+    return LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode;
+}
+
 }  // namespace
 
 ResultScene* ResultScene::create() {
@@ -40,7 +59,7 @@ bool ResultScene::init() {
     ENGINE_LOG_DEBUG(" Call ResultScene::init()");
     addPanel("popup/bg_blank.png", 1);
     // The sheet's tall panel carries its title higher than the small panels do.
-    addTitle("total_result", panelBottom() + 6 * backgroundSize.height / 7, 2);
+    addTitle("score_sheet", panelBottom() + 6 * backgroundSize.height / 7, 2);
     addCloseItem(20, 2, [this](engine::Ref* sender) { menuBackCallback(sender); });
 
     partner = AppService::isPartner();
@@ -54,59 +73,70 @@ bool ResultScene::init() {
     rows->setContentSize({backgroundSize.width, backgroundSize.height / 2 + 20});
     rows->setInnerContainerSize({backgroundSize.width, innerHeight(0, 0, AppService::isComplex())});
     rows->setTouchEnabled(true);
-    rows->setPosition(visibleSize.width / 2 - backgroundSize.width / 2,
-                      centre.y + 80 - backgroundSize.height / 2);
+    rowAreaLeft = visibleSize.width / 2 - backgroundSize.width / 2;
+    rows->setPosition(rowAreaLeft, centre.y + 80 - backgroundSize.height / 2);
     addChild(rows, 4, kRowAreaTag);
     return true;
 }
 
-void ResultScene::addHeader(const char* key, float x, float y, int tag) {
+void ResultScene::addHeader(const char* key, const Column& column, float y, int tag) {
     auto* label = engine::Label::createWithTTF(getString4Key(key), getFont(0), 30, engine::Size(0, 0),
-                                               engine::TextHAlignment::Left);
+                                               engine::TextHAlignment::Right);
     if (!label) return;
     label->setTextColor(kTextColour);
-    label->setPosition(x, y);
+    label->setFitSize({column.right - column.left - 2 * kCellPadding, 0});
+    label->setAnchorPoint({1.0f, 0.5f});
+    label->setPosition(column.numberRight(), y);
     addChild(label, 10, tag);
 }
 
-void ResultScene::addTotalNumber(float x, int tag) {
+void ResultScene::addTotalNumber(const Column& column, int tag) {
     const float y = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2 + 80;
-    if (auto* number = textLabel(localNumber(0), 1, 30, kTextColour)) {
-        number->setPosition(x, y);
-        addChild(number, 4, tag);
-    }
+    if (auto* number = numberLabel(localNumber(0), 30, column.numberRight(), y)) addChild(number, 4, tag);
 }
 
-void ResultScene::addTableAndTotals(const char* tablePicture) {
-    if (auto* table = engine::Sprite::create(tablePicture)) {
+void ResultScene::addTableAndTotals(const char* tablePicture, const std::vector<float>& edges) {
+    // Arabic reads the table from the right: its picture has the column lines mirrored.
+    const bool mirrored = rightToLeft();
+    auto* table = engine::Sprite::create(mirrored ? std::string(tablePicture) + "_rtl.png"
+                                                  : std::string(tablePicture) + ".png");
+    const float tableWidth = table ? table->getContentSize().width : kPictureWidth;
+    if (table) {
         table->setPosition(centre.x, centre.y - 60);
         addChild(table, 3);
     }
+    const float tableLeft = centre.x - tableWidth / 2;
+    columns.clear();
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        Column column{tableLeft + edges[i] * tableWidth, tableLeft + edges[i + 1] * tableWidth};
+        if (mirrored) column = {2 * centre.x - column.right, 2 * centre.x - column.left};
+        columns.push_back(column);
+    }
     const float y = visibleOrigin.y + (visibleSize.height - backgroundSize.height) / 2 + 80;
     if (auto* caption = textLabel(getString4Key("total"), 1, 30, kTextColour)) {
-        caption->setPosition(centre.x - 288, y);
+        caption->setPosition(columns.front().centre(), y);
         addChild(caption, 4);
     }
 }
 
 void ResultScene::initPartner() {
-    addTableAndTotals("popup/table2.png");
+    addTableAndTotals("popup/table2", kPartnerEdges);
     const float y = centre.y + backgroundSize.height / 4 - 30;
-    addHeader("us", centre.x, y, engine::Node::kNoTag);
-    addHeader("them", centre.x + 288, y, engine::Node::kNoTag);
-    addTotalNumber(centre.x, kFirstTotalTag);
-    addTotalNumber(centre.x + 288, kFirstTotalTag + 1);
+    addHeader("us", columns[1], y, engine::Node::kNoTag);
+    addHeader("them", columns[2], y, engine::Node::kNoTag);
+    addTotalNumber(columns[1], kFirstTotalTag);
+    addTotalNumber(columns[2], kFirstTotalTag + 1);
 }
 
 void ResultScene::initSingle() {
-    addTableAndTotals("popup/table1.png");
+    addTableAndTotals("popup/table1", kSoloEdges);
     const float y = centre.y + backgroundSize.height / 4 - 25;
-    addHeader("you", centre.x - 72, y, engine::Node::kNoTag);
-    addHeader("player1", centre.x + 72, y, 21);
-    addHeader("player2", centre.x + 216, y, 22);
-    addHeader("player3", centre.x + 360, y, 23);
-    const float totalsX[] = {centre.x - 80, centre.x + 70, centre.x + 214, centre.x + 358};
-    for (int i = 0; i < 4; ++i) addTotalNumber(totalsX[i], kFirstTotalTag + i);
+    const char* keys[] = {"you", "player1", "player2", "player3"};
+    const int tags[] = {engine::Node::kNoTag, 21, 22, 23};
+    for (std::size_t i = 0; i < 4; ++i) {
+        addHeader(keys[i], columns[i + 1], y, tags[i]);
+        addTotalNumber(columns[i + 1], kFirstTotalTag + static_cast<int>(i));
+    }
 }
 
 engine::ScrollView* ResultScene::getRowArea() const {
@@ -136,6 +166,12 @@ void ResultScene::viewResult(int mode) {
     ENGINE_LOG_DEBUG("result kingdom count = %i", kingdoms);
     ENGINE_LOG_DEBUG("result round count = %i", rounds);
     ENGINE_LOG_DEBUG("result tmpCount = %i", q + 1);
+
+    // The last kingdom over, the sheet is the game's final result.
+    if (auto* title = getChildByTag<engine::Label>(kTitleTag)) {
+        title->setString(getString4Key(
+            controller && controller->getKingdomsDone() >= kSeatCount ? "total_result" : "score_sheet"));
+    }
 
     const bool complex = AppService::isComplex();
     const float height = innerHeight(rounds, kingdoms, complex);
@@ -184,26 +220,25 @@ void ResultScene::addScoreField(float y, RoundScore* score) {
 
     char picture[32];
     std::snprintf(picture, sizeof picture, "popup/%s.png", score->getTypeName());
+    if (columns.empty()) return;
     if (auto* contract = engine::Sprite::create(picture)) {
-        contract->setPosition(kRowX0 + 180, y + kRowLift);
+        contract->setPosition(columns.front().centre() - rowAreaLeft, y + kRowLift);
         rows->addChild(contract, 5);
     }
 
     const auto& s = score->scores;
-    auto number = [&](int value, float x) {
-        if (auto* label = textLabel(localNumber(value), 1, 28, kTextColour)) {
-            label->setPosition(kRowX0 + x, y + kRowLift);
+    auto number = [&](int value, std::size_t column) {
+        if (column >= columns.size()) return;
+        if (auto* label = numberLabel(localNumber(value), 28, columns[column].numberRight() - rowAreaLeft,
+                                      y + kRowLift)) {
             rows->addChild(label, 5);
         }
     };
     if (partner) {
-        number(s[0] + s[2], 444);
-        number(s[1] + s[3], 732);
+        number(s[0] + s[2], 1);
+        number(s[1] + s[3], 2);
     } else {
-        number(s[0], 372);
-        number(s[1], 516);
-        number(s[2], 660);
-        number(s[3], 804);
+        for (std::size_t seat = 0; seat < 4; ++seat) number(s[seat], seat + 1);
     }
 }
 

@@ -260,6 +260,7 @@ const char* const kKeysTheAppAsksFor[] = {
     "r_yes",
     "rank",
     "score",
+    "score_sheet",
     "settings",
     "single",
     "streak",

@@ -98,6 +98,46 @@ TEST_F(LeaderboardSceneTest, TenAscendingRecordsListTheLastFirstWithCrownsOnTheT
     EXPECT_EQ(countSprites(board, "popup/crown3.png"), 1);
 }
 
+TEST_F(LeaderboardSceneTest, InArabicTheRankColumnIsOnTheRightAndTheNumbersInArabicDigits) {
+    setLanguage(1);
+    LeaderboardScene* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(countSprites(board, "popup/table_top_rtl.png"), 1) << "the picture's column lines mirrored";
+    GameScore scores[3];
+    const char* names[3] = {"Adam", "Nour", "Maya"};
+    for (int i = 0; i < 3; ++i) {
+        scores[i].userName = names[i];
+        scores[i].points = 1000 + i;
+    }
+    Firebase::onTopScores(scores, 3);
+    ASSERT_EQ(board->getRows().size(), 3u);
+    EXPECT_EQ(board->getRows().front().rank, "\u0661");
+    EXPECT_EQ(board->getRows().front().points, "\u0661\u0660\u0660\u0662");
+
+    // The x of the label showing a text (a header or a cell of the first row).
+    std::vector<engine::Label*> labels;
+    collectChildren(board, labels);
+    auto xOf = [&](const std::string& text) {
+        for (const engine::Label* label : labels) {
+            if (label->getString() == text) return label->getPosition().x;
+        }
+        ADD_FAILURE() << "no label " << text;
+        return 0.0f;
+    };
+    EXPECT_GT(xOf(getString4Key("rank")), xOf(getString4Key("name")));
+    EXPECT_GT(xOf(getString4Key("name")), xOf(getString4Key("points")));
+    EXPECT_GT(xOf("\u0661"), 640) << "the rank on the right";
+    EXPECT_LT(xOf("\u0661\u0660\u0660\u0662"), 640) << "the points on the left";
+    for (const engine::Node* child : board->getChildren()) {
+        const auto* crown = dynamic_cast<const engine::Sprite*>(child);
+        if (crown && crown->getTexture() &&
+            crown->getTexture()->getName().find("crown") != std::string::npos) {
+            EXPECT_GT(crown->getPosition().x, 640) << "the crowns stay beside the ranks";
+        }
+    }
+    setLanguage(0);
+}
+
 TEST_F(LeaderboardSceneTest, ANamelessRecordIsSkippedButUsesItsRank) {
     LeaderboardScene* board = openBoard();
     ASSERT_NE(board, nullptr);

@@ -22,8 +22,11 @@
 #include "engine/gfx/sprite.h"
 #include "flow/game_controller.h"
 #include "flow/game_result.h"
+#include "flow/game_services.h"
+#include "model/player.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "support/case_names.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
@@ -40,7 +43,7 @@ struct Row {
     float y = 0;  // of the row's content (the row's height + 30)
     bool picture = false;
     float pictureX = 0;
-    std::map<float, std::string> numbers;  // x -> text
+    std::map<float, std::string> numbers;  // right edge in the row area -> text
 };
 
 class ResultSceneTest : public TableTest {
@@ -72,7 +75,7 @@ class ResultSceneTest : public TableTest {
             Row& row = byY[child->getPosition().y];
             row.y = child->getPosition().y;
             if (auto* label = dynamic_cast<engine::Label*>(child)) {
-                row.numbers[child->getPosition().x] = label->getString();
+                row.numbers[label->getBoundingBox().maxX()] = label->getString();
                 EXPECT_EQ(label->getFontFile(), getFont(1));
                 EXPECT_EQ(label->getFontSize(), 28);
                 EXPECT_EQ(label->getTextColor(), kGrey);
@@ -99,7 +102,7 @@ TEST_F(ResultSceneTest, FrameTitleCloseAndRowAreaFollowThePictureSizes) {
     EXPECT_EQ(sheet->getFillColor(), TableDialog::kScrim);  // the veil over the table
     auto* title = sheet->getChildByTag<engine::Label>(ResultScene::kTitleTag);
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), getString4Key("total_result"));
+    EXPECT_EQ(title->getString(), getString4Key("score_sheet"));
     EXPECT_EQ(title->getFontFile(), getFont(0));
     EXPECT_EQ(title->getFontSize(), 60);
     EXPECT_EQ(title->getTextColor(), engine::Color4B(15, 115, 195, 255));
@@ -127,87 +130,136 @@ TEST_F(ResultSceneTest, FrameTitleCloseAndRowAreaFollowThePictureSizes) {
     EXPECT_EQ(area->getPosition(), engine::Vec2(640 - bg.width / 2, kCy + 80 - bg.height / 2));
 }
 
+// Solo and partners, in both languages: the table's columns, the headers and the totals.
 struct ColumnCase {
     bool partner;
+    int language;
     const char* table;
-    std::vector<std::pair<const char*, float>> headers;  // key, x
+    std::vector<const char*> headers;
     std::vector<int> headerTags;
-    std::vector<float> totalsX;
-    float headerY;  // from cy + bh/4
 };
 
 class ResultColumnsTest : public ResultSceneTest, public ::testing::WithParamInterface<ColumnCase> {};
 
-TEST_P(ResultColumnsTest, HeadersTotalsAndTableFollowTheMode) {
+TEST_P(ResultColumnsTest, NumbersStandRightAlignedUnderTheirHeadersAndArabicMirrorsTheTable) {
     const ColumnCase& c = GetParam();
+    useLanguage(c.language);
+    const bool arabic = c.language == 1;
     AppService::setPartner(c.partner);
     const engine::Size bg = pictureSize("popup/bg_blank.png");
     ResultScene* sheet = openSheet();
 
-    bool tableFound = false;
+    const engine::Sprite* picture = nullptr;
     std::vector<engine::Label*> headers;
     engine::Label* caption = nullptr;
     for (auto* child : sheet->getChildren()) {
         if (child->getLocalZOrder() == 3 && dynamic_cast<engine::Sprite*>(child)) {
-            EXPECT_EQ(child->getPosition(), engine::Vec2(kCx, kCy - 60));
-            EXPECT_EQ(child->getContentSize(), pictureSize(c.table));
-            tableFound = true;
+            picture = dynamic_cast<engine::Sprite*>(child);
         }
         if (auto* label = dynamic_cast<engine::Label*>(child)) {
             if (label->getLocalZOrder() == 10) headers.push_back(label);
             if (label->getLocalZOrder() == 4 && label->getTag() == engine::Node::kNoTag) caption = label;
         }
     }
-    EXPECT_TRUE(tableFound);
+    ASSERT_NE(picture, nullptr);
+    // Arabic has the picture with the column lines mirrored.
+    EXPECT_EQ(picture->getTexture()->getName(),
+              arabic ? std::string(c.table) + "_rtl.png" : std::string(c.table) + ".png");
+    const engine::Rect tableBox = picture->getBoundingBox();
+
+    // The columns tile the table: the contracts' column first, on the left in English and on the
+    // right in Arabic, then the seats (or the teams) in reading order.
+    const auto& columns = sheet->getColumns();
+    ASSERT_EQ(columns.size(), c.headers.size() + 1);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_LT(columns[i].left, columns[i].right);
+        EXPECT_GE(columns[i].left, tableBox.minX() - 0.5f);
+        EXPECT_LE(columns[i].right, tableBox.maxX() + 0.5f);
+        if (i == 0) continue;
+        if (arabic) {
+            EXPECT_FLOAT_EQ(columns[i].right, columns[i - 1].left) << "column " << i;
+        } else {
+            EXPECT_FLOAT_EQ(columns[i].left, columns[i - 1].right) << "column " << i;
+        }
+    }
+    EXPECT_FLOAT_EQ(arabic ? columns.front().right : columns.front().left,
+                    arabic ? tableBox.maxX() : tableBox.minX());
 
     ASSERT_EQ(headers.size(), c.headers.size());
     for (std::size_t i = 0; i < headers.size(); ++i) {
-        EXPECT_EQ(headers[i]->getString(), getString4Key(c.headers[i].first));
-        EXPECT_FLOAT_EQ(headers[i]->getPosition().x, c.headers[i].second);
-        EXPECT_FLOAT_EQ(headers[i]->getPosition().y, kCy + bg.height / 4 + c.headerY);
+        const engine::Rect box = headers[i]->getBoundingBox();
+        const auto& column = columns[i + 1];
+        EXPECT_EQ(headers[i]->getString(), getString4Key(c.headers[i]));
         EXPECT_EQ(headers[i]->getTag(), c.headerTags[i]);
-        EXPECT_EQ(headers[i]->getFontFile(), getFont(0));
-        EXPECT_EQ(headers[i]->getFontSize(), 30);
-        EXPECT_EQ(headers[i]->getHorizontalAlignment(), engine::TextHAlignment::Left);
         EXPECT_EQ(headers[i]->getTextColor(), kGrey);
+        EXPECT_FLOAT_EQ(box.maxX(), column.numberRight()) << c.headers[i] << " ends where its numbers end";
+        EXPECT_GE(box.minX(), column.left) << c.headers[i] << " stays inside its column";
     }
 
     const float totalY = (800 - bg.height) / 2 + 80;
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), getString4Key("total"));
-    EXPECT_EQ(caption->getFontFile(), getFont(1));
-    EXPECT_EQ(caption->getPosition(), engine::Vec2(kCx - 288, totalY));
-    for (std::size_t i = 0; i < c.totalsX.size(); ++i) {
+    EXPECT_FLOAT_EQ(caption->getPosition().x, columns.front().centre());
+    for (std::size_t i = 0; i < c.headers.size(); ++i) {
         auto* total = sheet->getChildByTag<engine::Label>(ResultScene::kFirstTotalTag + static_cast<int>(i));
         ASSERT_NE(total, nullptr) << "total " << i;
-        EXPECT_EQ(total->getString(), "0");
-        EXPECT_EQ(total->getPosition(), engine::Vec2(c.totalsX[i], totalY));
+        EXPECT_EQ(total->getString(), localNumber(0));
+        EXPECT_FLOAT_EQ(total->getBoundingBox().maxX(), columns[i + 1].numberRight());
+        EXPECT_FLOAT_EQ(total->getPosition().y, totalY);
         EXPECT_EQ(total->getLocalZOrder(), 4);
-        EXPECT_EQ(total->getFontSize(), 30);
     }
-    EXPECT_EQ(sheet->getChildByTag(ResultScene::kFirstTotalTag + static_cast<int>(c.totalsX.size())),
+    EXPECT_EQ(sheet->getChildByTag(ResultScene::kFirstTotalTag + static_cast<int>(c.headers.size())),
               nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ResultColumnsTest,
-                         ::testing::Values(ColumnCase{false,
-                                                      "popup/table1.png",
-                                                      {{"you", kCx - 72},
-                                                       {"player1", kCx + 72},
-                                                       {"player2", kCx + 216},
-                                                       {"player3", kCx + 360}},
-                                                      {engine::Node::kNoTag, 21, 22, 23},
-                                                      {kCx - 80, kCx + 70, kCx + 214, kCx + 358},
-                                                      -25},
-                                           ColumnCase{true,
-                                                      "popup/table2.png",
-                                                      {{"us", kCx}, {"them", kCx + 288}},
-                                                      {engine::Node::kNoTag, engine::Node::kNoTag},
-                                                      {kCx, kCx + 288},
-                                                      -30}),
-                         [](const testing::TestParamInfo<ColumnCase>& p) {
-                             return std::string(p.param.partner ? "Partners" : "Solo");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ResultColumnsTest,
+    ::testing::Values(
+        ColumnCase{false,
+                   0,
+                   "popup/table1",
+                   {"you", "player1", "player2", "player3"},
+                   {engine::Node::kNoTag, 21, 22, 23}},
+        ColumnCase{false,
+                   1,
+                   "popup/table1",
+                   {"you", "player1", "player2", "player3"},
+                   {engine::Node::kNoTag, 21, 22, 23}},
+        ColumnCase{true, 0, "popup/table2", {"us", "them"}, {engine::Node::kNoTag, engine::Node::kNoTag}},
+        ColumnCase{true, 1, "popup/table2", {"us", "them"}, {engine::Node::kNoTag, engine::Node::kNoTag}}),
+    [](const testing::TestParamInfo<ColumnCase>& p) {
+        return std::string(p.param.partner ? "Partners" : "Solo") +
+               (p.param.language == 1 ? "Arabic" : "English");
+    });
+
+// Answers one contract for every deal: each deal then closes a kingdom.
+class OneContractServices final : public GameServices {
+  public:
+    [[nodiscard]] BidType singleContract() const override { return kBidKing; }
+    void showAdvertisement() override {}
+};
+
+TEST_F(ResultSceneTest, TheTitleSaysScoreSheetDuringTheGameAndFinalResultAtItsEnd) {
+    OneContractServices services;
+    table.controller->setServices(&services);
+    table.controller->shuffle();
+    for (int kingdom = 1; kingdom <= 4; ++kingdom) {
+        // A deal of the one contract: the King taken by seat 1.
+        table.controller->initRound();
+        table.controller->processBid();
+        table.controller->getPlayer(1)->score = -75;
+        table.controller->endRound();
+        ASSERT_EQ(table.controller->getKingdomsDone(), kingdom);
+        ResultScene* sheet = openSheet();
+        sheet->viewResult(kingdom < 4 ? 1 : 0);
+        auto* title = sheet->getChildByTag<engine::Label>(ResultScene::kTitleTag);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getString(), getString4Key(kingdom < 4 ? "score_sheet" : "total_result"));
+        sheet->removeFromParent();
+    }
+    EXPECT_NE(getString4Key("score_sheet"), getString4Key("total_result"));
+    table.controller->setServices(nullptr);
+}
 
 struct SheetCase {
     const char* name;
@@ -265,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Sheets, ResultRowsTest,
                                            SheetCase{"ComplexWholeGame", true, 8, 1220, {2, 2, 2, 2}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(ResultSceneTest, RowsShowEachSeatOrEachTeam) {
+TEST_F(ResultSceneTest, RowsShowEachSeatOrEachTeamRightAlignedInItsColumn) {
     for (bool partner : {false, true}) {
         AppService::setPartner(partner);
         table.controller = engine::RefPtr<GameController>(GameController::create());
@@ -276,19 +328,22 @@ TEST_F(ResultSceneTest, RowsShowEachSeatOrEachTeam) {
         ResultScene* sheet = openSheet();
         sheet->viewResult(1);
 
+        // Where a column's numbers end, in the row area's own x.
+        const float areaLeft = sheet->getRowArea()->getPosition().x;
+        auto end = [&](std::size_t column) { return sheet->getColumns()[column].numberRight() - areaLeft; };
         const auto list = rows(sheet);
         ASSERT_EQ(list.size(), 2u);
         EXPECT_TRUE(list[0].picture);
-        EXPECT_FLOAT_EQ(list[0].pictureX, 22 + 180);
+        EXPECT_FLOAT_EQ(list[0].pictureX, sheet->getColumns()[0].centre() - areaLeft);
         if (partner) {
-            EXPECT_EQ(list[0].numbers, (std::map<float, std::string>{{22 + 444, "-50"}, {22 + 732, "-125"}}));
-            EXPECT_EQ(list[1].numbers, (std::map<float, std::string>{{22 + 444, "300"}, {22 + 732, "200"}}));
+            EXPECT_EQ(list[0].numbers, (std::map<float, std::string>{{end(1), "-50"}, {end(2), "-125"}}));
+            EXPECT_EQ(list[1].numbers, (std::map<float, std::string>{{end(1), "300"}, {end(2), "200"}}));
             EXPECT_EQ(sheet->getChildByTag<engine::Label>(31)->getString(), "250");
             EXPECT_EQ(sheet->getChildByTag<engine::Label>(32)->getString(), "75");
         } else {
             EXPECT_EQ(list[0].numbers,
                       (std::map<float, std::string>{
-                          {22 + 372, "-50"}, {22 + 516, "-25"}, {22 + 660, "0"}, {22 + 804, "-100"}}));
+                          {end(1), "-50"}, {end(2), "-25"}, {end(3), "0"}, {end(4), "-100"}}));
             const char* totals[] = {"150", "125", "100", "-50"};
             for (int i = 0; i < 4; ++i)
                 EXPECT_EQ(sheet->getChildByTag<engine::Label>(31 + i)->getString(), totals[i]);

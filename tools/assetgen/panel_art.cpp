@@ -163,6 +163,10 @@ void PanelArt::write(AssetWriter& writer) {
     writer.png("popup/table2.png", ruledTable(940, 520, {320, 608}, 90, 70, 40, 90));
     // Leaderboard: rank and crown, name, points; ten rows 46.5 apart.
     writer.png("popup/table_top.png", ruledTable(900, 520, {200, 600}, 52, 0, 46.5, 61.75));
+    // The same tables mirrored for Arabic, read from the right.
+    writer.png("popup/table1_rtl.png", ruledTable(940, 520, {188, 332, 476, 620}, 90, 70, 40, 90));
+    writer.png("popup/table2_rtl.png", ruledTable(940, 520, {332, 620}, 90, 70, 40, 90));
+    writer.png("popup/table_top_rtl.png", ruledTable(900, 520, {300, 700}, 52, 0, 46.5, 61.75));
     writer.png("game/bg_slide.png", slidePanel());
 }
 
