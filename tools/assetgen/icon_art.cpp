@@ -90,8 +90,9 @@ Canvas doublingToggle(Suit suit, int value, bool on, Deck deck) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    const double bx = kW - 30;
-    const double by = kH - 24;
+    // The badge sits on the card's top-right corner, the one corner without an index.
+    const double bx = kW - 22;
+    const double by = 24;
     Shapes::circle(cr, bx, by, 21);
     (on ? palette::kActionRed : Colour::rgb(236, 236, 232)).use(cr);
     cairo_fill_preserve(cr);
