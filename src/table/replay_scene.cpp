@@ -15,6 +15,7 @@
 #include "model/hand.h"
 #include "services/app_service.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "table/card_sprite.h"
 #include "table/player_object.h"
 #include "table/screen_transition.h"
@@ -178,14 +179,14 @@ void ReplayScene::buildTable() {
             } else if (k == 0) {
                 name = getString4Key("you");
             } else {
-                name = "P" + std::to_string(k);
+                name = localDigits("P" + std::to_string(k));
             }
             if (auto* title = engine::Label::createWithTTF(name, getFont(3), 18)) {
                 title->setTextColor(engine::Color4B(0, 0, 0, 255));
                 title->setPosition(x, 3 * bh / 4);
                 board->addChild(title, 5);
             }
-            if (auto* number = engine::Label::createWithTTF("0", getFont(2), 20)) {
+            if (auto* number = engine::Label::createWithTTF(localNumber(0), getFont(2), 20)) {
                 number->setTextColor(engine::Color4B(255, 255, 255, 255));
                 number->setPosition(x, bh / 4);
                 board->addChild(number, 5);
@@ -420,6 +421,7 @@ void ReplayScene::showStop(std::size_t at) {
         seat->placeHand(cardViews, &frame.hands[static_cast<std::size_t>(s)]);
         seat->setScore(frame.table.scores[static_cast<std::size_t>(s)]);
         seat->showDuplicate(frame.table.marks[static_cast<std::size_t>(s)]);
+        if (s == 2) seat->showPartnerMark(timeline->record().setup.partner);
         if (s != 0) layOutOpenHand(s);
         layOutMarks(s);
     }
@@ -511,15 +513,15 @@ void ReplayScene::showScores() {
     for (int k = 0; k < (partner ? 2 : 4); ++k) {
         const auto entry = static_cast<std::size_t>(k);
         const int value = partner ? running[entry] + running[entry + 2] : running[entry];
-        if (auto* label = scoreLabels[entry]) label->setString(std::to_string(value));
+        if (auto* label = scoreLabels[entry]) label->setString(localNumber(value));
     }
 }
 
 void ReplayScene::showStatus() {
     auto* status = getChildByTag<engine::Label>(kStatusTag);
     if (!status || !timeline) return;
-    std::string text = getString4Key("replay_deal") + " " + std::to_string(frame.dealOrdinal + 1) + "/" +
-                       std::to_string(timeline->dealCount());
+    std::string text = getString4Key("replay_deal") + " " + localNumber(frame.dealOrdinal + 1) + " " +
+                       getString4Key("replay_of") + " " + localNumber(timeline->dealCount());
     if (frame.gameOver) {
         text += "     " + getString4Key("replay_end");
     } else if (paused) {
