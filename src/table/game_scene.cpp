@@ -1065,6 +1065,8 @@ void GameScene::menuStopRecordCallback(engine::Ref* sender) {
 void GameScene::showMenu(bool open) {
     menuMoving = true;
     if (auto* dim = getChildByTag(kDimTag)) dim->setVisible(open);
+    // The slide pushes the hand partly off the screen: its cards wait under the dim until it closes.
+    if (seats[0]) seats[0]->setEnabled(!open);
     const engine::Vec2 from = getPosition();
     const float shift = slideSize.width - kSlideStrip;
     const engine::Vec2 to(open ? from.x - shift : from.x + shift, from.y);

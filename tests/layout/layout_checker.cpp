@@ -227,10 +227,13 @@ void checkLabel(const engine::Label& label, const Drawn& d, const std::vector<Dr
     if ((box.width > 0 && own.width > box.width + kSlack) ||
         (box.height > 0 && own.height > box.height + kSlack))
         faults.push_back({"inside-plate", describeNode(label) + " overflows its own box"});
-    if (label.isRightToLeft() && box.width > 0 && own.width < box.width - 2 * kSlack) {
+    if (label.isRightToLeft() && box.width > 0) {
+        // A paragraph's lines line up on the right; one line may stand centred in its box.
         const bool oneLine = own.height < 1.8f * label.getFontSize();
         const auto align = label.getHorizontalAlignment();
-        if (align == engine::TextHAlignment::Left || (align == engine::TextHAlignment::Center && !oneLine))
+        const bool roomToSpare = own.width < box.width - 2 * kSlack;
+        if ((!oneLine && align != engine::TextHAlignment::Right) ||
+            (oneLine && roomToSpare && align == engine::TextHAlignment::Left))
             faults.push_back({"arabic-align", describeNode(label) + " is not right-aligned"});
     }
     if (d.rank < top || !onScreen) return;

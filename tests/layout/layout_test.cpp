@@ -35,9 +35,6 @@ struct KnownFault {
 const KnownFault kKnownFaults[] = {
     // The profile: the streak's caption is wider than its circle.
     {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
-    // The open slide pushes the table left: the first cards of the hand leave the screen and can
-    // still be tapped.
-    {"table_settings_slide_open", "", "inside-screen", "CardSprite", "the hand stays tappable while the slide pushes it off the screen"},
     // Arabic button rows.
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},
     // The help page in Arabic: left-aligned, and a letter neither font has.
