@@ -716,6 +716,7 @@ void GameScene::rebuildTable(const ReplayOutcome& outcome) {
         if (!isTrixBid()) playedCards[static_cast<std::size_t>(seat)] = sprite;
     }
     if (table.hasLastTrick) showLastCards(table.lastTrick);
+    showTrixGuides(isTrixBid());
 
     switch (outcome.wait) {
         case ReplayWait::UserBid:
@@ -768,6 +769,7 @@ void GameScene::onShowBid(int seat, BidType bid) {
     ENGINE_LOG_DEBUG("Call GameScene::onShowBid");
     if (auto* view = getSeat(seat)) view->showBid(bid);
     showBanner(bid);
+    showTrixGuides(bid == kBidTrix);
     // The hands were dealt before the contract was known: in Trix every computer seat shows its
     // cards left from now on, not only after its first card.
     for (PlayerObject* each : seats) {
@@ -866,9 +868,6 @@ void GameScene::showLastCards(const std::array<Card, 4>& trick) {
     const float w = box->getContentSize().width;
     const float h = box->getContentSize().height;
     initLastCards();
-    const std::array<engine::Vec2, kSeatCount> places = {
-        engine::Vec2(w / 2, h / 6 + 6), engine::Vec2(w / 4, h / 3 + 3), engine::Vec2(w / 2, h / 2),
-        engine::Vec2(3 * w / 4, h / 3 + 3)};
     for (int s = 0; s < kSeatCount; ++s) {
         const Card card = trick[static_cast<std::size_t>(s)];
         const char* letter = suitLetter(card.suit);
@@ -877,10 +876,66 @@ void GameScene::showLastCards(const std::array<Card, 4>& trick) {
         std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
         if (auto* view = getSeat(s)) view->showLastSuit(letter);
         if (auto* small = DeckSprite::create(name)) {
-            small->setPosition(places[static_cast<std::size_t>(s)]);
+            small->setPosition(lastTrickPlace(s, {w, h}, small->getContentSize()));
             box->addChild(small, 5);
         }
     }
+}
+
+engine::Rect GameScene::lastTrickFelt(engine::Size box) {
+    // As the box's picture draws it: below the header, inside the frame.
+    return {11, 12, box.width - 22, box.height - 64};
+}
+
+engine::Vec2 GameScene::lastTrickPlace(int seat, engine::Size box, engine::Size card) {
+    const engine::Rect felt = lastTrickFelt(box);
+    constexpr float kInset = 3;
+    switch (seat) {
+        case 0:
+            return {box.width / 2, felt.minY() + kInset + card.height / 2};
+        case 1:
+            return {box.width / 4, felt.midY()};
+        case 2:
+            return {box.width / 2, felt.maxY() - kInset - card.height / 2};
+        case 3:
+            return {3 * box.width / 4, felt.midY()};
+        default:
+            return {felt.midX(), felt.midY()};
+    }
+}
+
+void GameScene::showTrixGuides(bool show) {
+    removeChildByTag(kTrixGuideTag);
+    if (!show || !seats[0]) return;
+    auto* guides = engine::Node::create();
+    if (!guides) return;
+    for (const auto& [suit, letter] : kSuits) {
+        const int index = get_card_index(Card{suit, kJack});
+        if (index < 0 || index >= static_cast<int>(cardViews.size())) continue;
+        const CardSprite* jack = cardViews[static_cast<std::size_t>(index)].get();
+        const engine::Vec2 at = seats[0]->trixCardPosition(jack);
+        const engine::Size size = jack->getContentSize();
+        auto* outline = engine::DrawNode::create();
+        constexpr float kLine = 2;
+        const engine::Color4B faint(255, 255, 255, 70);
+        const float x0 = -size.width / 2, y0 = -size.height / 2, x1 = size.width / 2, y1 = size.height / 2;
+        outline->drawSolidRect({x0, y0}, {x1, y0 + kLine}, faint);
+        outline->drawSolidRect({x0, y1 - kLine}, {x1, y1}, faint);
+        outline->drawSolidRect({x0, y0 + kLine}, {x0 + kLine, y1 - kLine}, faint);
+        outline->drawSolidRect({x1 - kLine, y0 + kLine}, {x1, y1 - kLine}, faint);
+        outline->setPosition(at);
+        outline->setContentSize(size);
+        guides->addChild(outline, 0, static_cast<int>(suit));
+        char mark[40];
+        std::snprintf(mark, sizeof mark, "game/last_card_%s.png", letter);
+        if (auto* pip = DeckSprite::create(mark)) {
+            pip->setPosition(at);
+            pip->setOpacity(90);
+            guides->addChild(pip, 1);
+        }
+    }
+    // Under every card played to the layout.
+    addChild(guides, 50, kTrixGuideTag);
 }
 
 void GameScene::initLastCards() {
@@ -1211,6 +1266,7 @@ void GameScene::newRound() {
     }
     flyingSeat = -1;
     if (auto* banner = getChildByTag(kBannerTag)) banner->setVisible(false);
+    showTrixGuides(false);
     for (int s = 0; s < kSeatCount; ++s) {
         playedCards[static_cast<std::size_t>(s)] = nullptr;
         if (auto* view = seats[static_cast<std::size_t>(s)]) view->clear();

@@ -65,6 +65,7 @@ class GameScene : public engine::Layer,
     static constexpr int kUndoMenuTag = 85;
     static constexpr int kYourTurnTag = 86;
     static constexpr int kBannerTag = 87;
+    static constexpr int kTrixGuideTag = 88;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
     static constexpr int kDialogZ = 2000;
@@ -118,6 +119,14 @@ class GameScene : public engine::Layer,
     void onPlayed(int seat, CardSprite* card) override;
     [[nodiscard]] int getTrickCardCount() const { return trickCardCount; }
     void raiseTrickCardCount() { ++trickCardCount; }
+
+    // The felt of the last-trick box (of size `box`) in the box's coordinates, and where on it the
+    // small card (of size `card`) of each seat lies: seat 0 at the bottom, 2 at the top, 1 and 3 at
+    // the sides, every card wholly on the felt.
+    [[nodiscard]] static engine::Rect lastTrickFelt(engine::Size box);
+    [[nodiscard]] static engine::Vec2 lastTrickPlace(int seat, engine::Size box, engine::Size card);
+    // During Trix, a faint outline where the Jack of each suit opens its column.
+    void showTrixGuides(bool show);
 
     // --- score labels ---------------------------------------------------------------------------
     void setScoreLabel(int seat, int score);

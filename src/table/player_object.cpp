@@ -253,14 +253,18 @@ void PlayerObject::setMove(int delta) {
     bubble->stopAllActions();
     bubble->setVisible(true);
     bubble->setOpacity(0);
-    bubble->runAction(engine::Sequence::create(engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f),
-                                               engine::CallFunc::create([this] { endShowScore(); })));
+    // Quick in, held at full strength long enough to read, then out: two seconds at every speed.
+    bubble->runAction(engine::Sequence::create(
+        engine::FadeIn::create(kBubbleIn), engine::DelayTime::create(kBubbleHold),
+        engine::FadeOut::create(kBubbleOut), engine::CallFunc::create([this] { endShowScore(); })));
     if (auto* number = bubble->getChildByTag<engine::Label>(kMoveNumberTag)) {
-        number->setString(localNumber(delta));
+        // A gain says so with its sign.
+        number->setString(delta > 0 ? "+" + localNumber(delta) : localNumber(delta));
         number->stopAllActions();
         number->setOpacity(0);
-        number->runAction(
-            engine::Sequence::create(engine::FadeIn::create(1.0f), engine::FadeOut::create(1.0f)));
+        number->runAction(engine::Sequence::create(engine::FadeIn::create(kBubbleIn),
+                                                   engine::DelayTime::create(kBubbleHold),
+                                                   engine::FadeOut::create(kBubbleOut)));
     }
 }
 

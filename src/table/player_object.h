@@ -56,6 +56,10 @@ class PlayerObject : public engine::Layer, public CardOwner {
     // How far the cards the user may play stand up out of the fan (a share of the card's height).
     static constexpr float kLiftShare = 0.18f;
     static constexpr float kLiftSeconds = 0.15f;
+    // The score-change bubble: its fade in, the time it stays at full strength, its fade out.
+    static constexpr float kBubbleIn = 0.2f;
+    static constexpr float kBubbleHold = 1.4f;
+    static constexpr float kBubbleOut = 0.4f;
 
     static PlayerObject* create();
     bool init() override;

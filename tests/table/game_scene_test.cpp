@@ -469,9 +469,10 @@ TEST_F(GameSceneTest, TheLastRoundBoxShowsTheSmallCardOfEverySeatThatPlayed) {
         const char* picture;
         engine::Vec2 position;
     };
-    const Expected expected[] = {{"cards/small/s12.png", {w / 2, h / 6 + 6}},
-                                 {"cards/small/h2.png", {w / 4, h / 3 + 3}},
-                                 {"cards/small/d10.png", {3 * w / 4, h / 3 + 3}}};
+    const engine::Size small = pictureSize("cards/small/s12.png");
+    const Expected expected[] = {{"cards/small/s12.png", GameScene::lastTrickPlace(0, {w, h}, small)},
+                                 {"cards/small/h2.png", GameScene::lastTrickPlace(1, {w, h}, small)},
+                                 {"cards/small/d10.png", GameScene::lastTrickPlace(3, {w, h}, small)}};
     ASSERT_EQ(box->getChildrenCount(), 4u);  // the header and three cards
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.picture);

@@ -99,11 +99,10 @@ Canvas lastRoundBox() {
     palette::kFeltDark.use(cr);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    // Faint places for the four cards, where the box shows each seat's card.
-    const double places[4][2] = {{kW / 2.0, kH - (kH / 6.0 + 6)},
-                                 {kW / 4.0, kH - (kH / 3.0 + 3)},
-                                 {kW / 2.0, kH - kH / 2.0},
-                                 {3 * kW / 4.0, kH - (kH / 3.0 + 3)}};
+    // Faint places for the four cards, where the box shows each seat's card (the table screen's
+    // lastTrickPlace: seat 0 low on the felt, seat 2 high, seats 1 and 3 at mid height).
+    const double places[4][2] = {
+        {kW / 2.0, kH - 40.0}, {kW / 4.0, kH - 65.0}, {kW / 2.0, kH - 90.0}, {3 * kW / 4.0, kH - 65.0}};
     for (const auto& place : places) {
         Shapes::roundedRect(cr, place[0] - 18, place[1] - 25, 36, 50, 3.5);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.1);
