@@ -65,7 +65,7 @@ void GlibcRand::seed(unsigned value) {
     for (; n < sequence.size(); ++n) sequence[n] = sequence[n - kDegree] + sequence[n - kSeparation];
 
     for (int p = 0; p < kDegree; ++p)
-        state_[p] = sequence[static_cast<std::size_t>(kWarmUpDraws + lineIndex(p))];
+        state_[p] = sequence[static_cast<std::size_t>(kWarmUpDraws) + static_cast<std::size_t>(lineIndex(p))];
     front_ = kSeparation;
     rear_ = 0;
 }

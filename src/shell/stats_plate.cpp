@@ -16,11 +16,12 @@ std::vector<engine::Vec2> roundedRect(float w, float h, float r) {
     constexpr int kArcPoints = 6;
     const engine::Vec2 centres[4] = {{w - r, r}, {w - r, h - r}, {r, h - r}, {r, r}};
     std::vector<engine::Vec2> points;
-    points.reserve(4 * (kArcPoints + 1));
+    points.reserve(std::size_t{4} * (kArcPoints + 1));
     for (int corner = 0; corner < 4; ++corner) {
-        const float start = -static_cast<float>(M_PI) / 2 + corner * static_cast<float>(M_PI) / 2;
+        const float start =
+            -static_cast<float>(M_PI) / 2 + static_cast<float>(corner) * static_cast<float>(M_PI) / 2;
         for (int i = 0; i <= kArcPoints; ++i) {
-            const float a = start + (static_cast<float>(M_PI) / 2) * i / kArcPoints;
+            const float a = start + (static_cast<float>(M_PI) / 2) * static_cast<float>(i) / kArcPoints;
             points.emplace_back(centres[corner].x + r * std::cos(a), centres[corner].y + r * std::sin(a));
         }
     }

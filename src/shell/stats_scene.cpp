@@ -31,7 +31,6 @@ namespace {
 
 constexpr engine::Color3B kBlue{15, 115, 195};
 constexpr engine::Color3B kInk{59, 59, 59};
-constexpr engine::Color3B kPale{214, 226, 242};
 constexpr engine::Color3B kWinGreen{30, 130, 70};
 constexpr engine::Color3B kLossRed{190, 45, 45};
 using Align = engine::TextHAlignment;

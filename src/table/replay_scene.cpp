@@ -445,8 +445,10 @@ void ReplayScene::layOutOpenHand(int s) {
     for (int slot = 0; slot < PlayerObject::kSlots; ++slot) {
         CardSprite* card = seat->getHandCard(slot);
         if (!card) continue;
-        const engine::Vec2 world(start.x + static_cast<float>(k % kOpenRowLength) * kOpenStep,
-                                 start.y - static_cast<float>(k / kOpenRowLength) * kOpenRowGap);
+        const int row = k / kOpenRowLength;
+        const int column = k % kOpenRowLength;
+        const engine::Vec2 world(start.x + static_cast<float>(column) * kOpenStep,
+                                 start.y - static_cast<float>(row) * kOpenRowGap);
         card->setPosition(world - seat->getPosition());
         card->setRotation(0);
         card->setScale(kOpenScale);

@@ -73,7 +73,7 @@ std::string format4(const std::map<std::uint32_t, std::uint32_t>& glyphs) {
     if (length > 0xFFFF) return {};
     std::uint32_t searchRange = 2;
     std::uint32_t entrySelector = 0;
-    while (searchRange * 2 <= 2 * count) {
+    while (std::size_t{searchRange} * 2 <= 2 * count) {
         searchRange *= 2;
         ++entrySelector;
     }
@@ -171,7 +171,7 @@ std::string LiningFigures::make(const std::string& fontFile, std::string& error)
 
     int changed = 0;
     for (char digit = '0'; digit <= '9'; ++digit) {
-        const auto codePoint = static_cast<std::uint32_t>(digit);
+        const auto codePoint = static_cast<std::uint32_t>(static_cast<unsigned char>(digit));
         const std::uint32_t lining = liningGlyph(font.get(), digit);
         if (glyphs.count(codePoint) == 0 || lining == 0) {
             error = std::string("no glyph for the digit ") + digit;

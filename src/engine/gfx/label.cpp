@@ -429,10 +429,12 @@ void Label::fitToBox(int& pointSize, int& wrap) const {
     while (!fits(width, height) && pointSize > smallest) {
         // Straight to the size that would fit were text proportional to it, then a point at a time.
         float share = 1.0f;
-        if (boxWidth > 0 && width > boxWidth) share = std::min(share, static_cast<float>(boxWidth) / width);
+        if (boxWidth > 0 && width > boxWidth)
+            share = std::min(share, static_cast<float>(boxWidth) / static_cast<float>(width));
         if (boxHeight > 0 && height > boxHeight)
-            share = std::min(share, static_cast<float>(boxHeight) / height);
-        const int next = std::min(pointSize - 1, static_cast<int>(std::floor(pointSize * share)));
+            share = std::min(share, static_cast<float>(boxHeight) / static_cast<float>(height));
+        const int next =
+            std::min(pointSize - 1, static_cast<int>(std::floor(static_cast<float>(pointSize) * share)));
         pointSize = std::max(smallest, next);
         if (!measure(pointSize, wrap, width, height)) return;
     }
