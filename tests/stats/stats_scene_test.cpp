@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "engine/gfx/menu_item_image.h"
 #include "screenshots/stats_history.h"
 #include "services/language_manager.h"
+#include "services/saved_games.h"
 #include "services/statistics.h"
 #include "shell/menu_scene.h"
 #include "shell/points_line_chart.h"
@@ -330,6 +333,21 @@ TEST_F(StatsSceneTest, ARecentGameOpensInTheReplayViewerWhichLeadsBackToTheList)
     EXPECT_EQ(back->getFilter(), StatsFilter::Solo);
     ASSERT_FALSE(back->getRecentGames().empty());
     EXPECT_EQ(back->getRecentGames().front().file, newest.file);
+}
+
+TEST_F(StatsSceneTest, AKeptFileThatIsNoRecordIsLoggedAndLeftOutOfTheList) {
+    ASSERT_EQ(play(4, 3), 4);
+    // Named as the newest game, but not a record.
+    const std::string broken = "20991231-235959-1.jsonl";
+    std::filesystem::create_directories(SavedGames::gamesFolder());
+    std::ofstream(SavedGames::gamesFolder() + broken) << "not a record\n";
+    log_.clear();
+    StatsScene* screen = openStats();
+    tap(screen->getTabButton(StatsScene::Tab::Recent));
+    ASSERT_EQ(screen->getRecentRows().size(), 3u);
+    for (const KeptGame& game : screen->getRecentGames()) EXPECT_NE(game.file, broken);
+    EXPECT_TRUE(log_.contains(broken));
+    EXPECT_TRUE(std::filesystem::exists(SavedGames::gamesFolder() + broken)) << "the file is left as it was";
 }
 
 TEST_F(StatsSceneTest, TheMenuAndTheProfileOpenTheStatisticsAndBackLeadsWhereItCameFrom) {
