@@ -17,6 +17,7 @@
 #include "services/language_manager.h"
 #include "services/number_text.h"
 #include "table/card_sprite.h"
+#include "table/deck_sprite.h"
 #include "table/player_object.h"
 #include "table/screen_transition.h"
 
@@ -498,7 +499,7 @@ void ReplayScene::showLastTrick() {
         if (PlayerObject* seat = getSeat(s)) seat->showLastSuit(letter);
         char name[32];
         std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
-        if (auto* small = engine::Sprite::create(name)) {
+        if (auto* small = DeckSprite::create(name)) {
             small->setPosition(places[static_cast<std::size_t>(s)]);
             box->addChild(small, 5);
         }

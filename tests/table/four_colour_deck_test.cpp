@@ -4,20 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/gfx/director.h"
 #include "engine/gfx/node.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/texture.h"
 #include "model/card.h"
+#include "record/record_format.h"
+#include "record/sim_records.h"
 #include "services/accessibility_settings.h"
 #include "table/card_sprite.h"
 #include "table/deck_sprite.h"
 #include "table/duplicate_scene.h"
 #include "table/game_scene.h"
 #include "table/player_object.h"
+#include "table/replay_scene.h"
+#include "table/scene_routes.h"
 #include "table/table_test_support.h"
 
 namespace {
@@ -140,6 +146,39 @@ TEST_F(FourColourDeckTest, DoublingDialogShowsTheCardsOfTheChosenDeck) {
         EXPECT_GE(cardPictures, 5) << "four colours " << fourColour;
         dialog->removeFromParent();
     }
+}
+
+TEST_F(FourColourDeckTest, TheReplayViewerShowsTheChosenDeckToo) {
+    SceneRoutes::setMainMenu([] { return engine::Scene::create(); });
+    const std::string path = writable.path() + "game.jsonl";
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << formatRecord(simulatorRecord(simSetup(31, false, false, kBidKing)));
+    AccessibilitySettings::setFourColourDeck(true);
+    engine::Scene* scene = ReplayScene::createScene(path);
+    ASSERT_TRUE(scene && !scene->getChildren().empty());
+    runScene(scene);
+    auto* viewer = dynamic_cast<ReplayScene*>(scene->getChildren().front());
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->hasRecord()) << viewer->getError();
+    // Six cards on, past the first trick, so that the last-trick box holds its four small cards.
+    for (int card = 0; card < 6; ++card) viewer->stepCard(1);
+    stepFrames(1);
+    int faces = 0;
+    int small = 0;
+    std::function<void(const engine::Node*)> visit = [&](const engine::Node* node) {
+        if (!node->isVisible()) return;
+        if (const auto* sprite = dynamic_cast<const DeckSprite*>(node); sprite && sprite->getTexture()) {
+            const std::string& name = sprite->getTexture()->getName();
+            EXPECT_EQ(name, DeckSprite::pictureFor(sprite->getStandardName(), true));
+            faces += name.starts_with("cards/four_colour/normal/");
+            small += name.starts_with("cards/four_colour/small/");
+        }
+        for (const engine::Node* child : node->getChildren()) visit(child);
+    };
+    visit(viewer);
+    EXPECT_EQ(faces, 52 - 4);  // the first trick's cards are taken off the table
+    EXPECT_EQ(small, 4);
+    SceneRoutes::setMainMenu({});
 }
 
 }  // namespace
