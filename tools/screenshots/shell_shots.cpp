@@ -1,6 +1,7 @@
 // Shots of the start-up screen, the menus, their dialogs, the profile and the top ten.
 
 #include "engine/gfx/director.h"
+#include "engine/gfx/key_code.h"
 #include "engine/gfx/scene.h"
 #include "engine/platform/user_default.h"
 #include "services/firebase.h"
@@ -9,6 +10,7 @@
 #include "shell/circular_indicator.h"
 #include "shell/leaderboard_scene.h"
 #include "shell/menu_scene.h"
+#include "shell/settings_popup.h"
 #include "shell/start_scene.h"
 #include "shell/user_scene.h"
 #include "shot_registry.h"
@@ -16,6 +18,7 @@
 namespace {
 
 const std::vector<int> kBoth = {0, 1};
+const std::vector<int> kEnglish = {0};
 
 // The running scene's first layer of type T.
 template <class T>
@@ -35,6 +38,17 @@ void signInWith(int points) {
     Game::lastSeen = "2024-05-01";
     Game::setScore(31, 12, 4, points);
     Game::recordState = Game::RecordState::Arrived;
+}
+
+// The first node of type T under node, depth first.
+template <class T>
+T* findIn(engine::Node* node) {
+    if (!node) return nullptr;
+    if (auto* hit = dynamic_cast<T*>(node)) return hit;
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* hit = findIn<T>(child)) return hit;
+    }
+    return nullptr;
 }
 
 MenuScene* showMenu(ShotStage& stage) {
@@ -81,6 +95,37 @@ const ShotRegistry::Registrar resumeDialog("resume_dialog", kBoth, [](ShotStage&
     menu->showResumePopup();
     return stage.settle();
 });
+
+// The menu in English switched to Arabic from the settings dialog, then its mode button pressed:
+// every label must follow in the new language's font (a label in the old font shows blank).
+MenuScene* menuSwitchedToArabic(ShotStage& stage) {
+    MenuScene* menu = showMenu(stage);
+    if (!menu) return nullptr;
+    menu->menuSettingsCallback(nullptr);
+    stage.settle();
+    auto* popup = findIn<SettingsPopup>(engine::Director::instance().getRunningScene());
+    if (!popup) return nullptr;
+    popup->menuLanguageCallback(nullptr);
+    engine::Director::instance().dispatchKeyReleased(engine::KeyCode::Back);  // closes the dialog
+    stage.settle();
+    menu = running<MenuScene>();
+    if (!menu) return nullptr;
+    menu->menuModeCallback(nullptr);
+    stage.settle();
+    return menu;
+}
+
+const ShotRegistry::Registrar switched("main_menu_language_switched", kEnglish, [](ShotStage& stage) {
+    return menuSwitchedToArabic(stage) != nullptr;
+});
+
+const ShotRegistry::Registrar switchedPicker("main_menu_training_picker_language_switched", kEnglish,
+                                             [](ShotStage& stage) {
+                                                 MenuScene* menu = menuSwitchedToArabic(stage);
+                                                 if (!menu) return false;
+                                                 menu->menuTrainModeCallback(nullptr, true);
+                                                 return stage.settle();
+                                             });
 
 const ShotRegistry::Registrar help("help_page", kBoth, [](ShotStage& stage) {
     MenuScene* menu = showMenu(stage);
