@@ -20,6 +20,8 @@
 #include "engine/gfx/rotate_to.h"
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/spawn.h"
+#include "engine/gfx/texture.h"
+#include "engine/gfx/texture_cache.h"
 #include "model/hand.h"
 #include "services/accessibility_settings.h"
 #include "services/app_service.h"
@@ -47,6 +49,11 @@ constexpr engine::Color4B kPartnerPlate{40, 110, 200, 255};
 constexpr std::array<const char*, 9> kDoubleIconImages = {
     "bid/dup_hk.png", "bid/dup_hq.png", "bid/dup_cq.png", "bid/dup_dq.png", "bid/dup_sq.png",
     "bid/dup_h2.png", "bid/dup_c2.png", "bid/dup_d2.png", "bid/dup_s2.png"};
+
+engine::Size pictureSizeOf(const char* name) {
+    const engine::Texture* texture = engine::TextureCache::instance().addImage(name);
+    return texture ? texture->getContentSize() : engine::Size(30, 40);
+}
 
 // In [-1, 1): the spread of the deal's pile.
 float randomSpread() {
@@ -337,11 +344,14 @@ void PlayerObject::showLastSuit(const char* letter) {
 
 void PlayerObject::showDuplicate(int mask) {
     ENGINE_LOG_DEBUG("Call PlayerObject::showDuplicate");
-    // The left and top seats line their marks up right of the cards-left badge, never over it.
-    static constexpr std::array<engine::Vec2, 4> kStart = {engine::Vec2(375, 220), engine::Vec2(100, 80),
+    // The left and top seats line their marks up right of the cards-left badge, never over it. The
+    // user's go up in a column just right of the avatar block, clear of the hand and the buttons
+    // beside it.
+    static constexpr std::array<engine::Vec2, 4> kStart = {engine::Vec2(0, 0), engine::Vec2(100, 80),
                                                            engine::Vec2(100, 10), engine::Vec2(-75, 80)};
     if (playerIndex < 0 || playerIndex > 3) return;
     engine::Vec2 point = kStart[static_cast<std::size_t>(playerIndex)];
+    if (playerIndex == 0) point = userMarkStart();
     for (std::size_t bit = 0; bit < doubleIcons.size(); ++bit) {
         if (doubleIcons[bit]) {
             doubleIcons[bit]->removeFromParent();
@@ -356,8 +366,6 @@ void PlayerObject::showDuplicate(int mask) {
         const engine::Size size = icon->getContentSize();
         switch (playerIndex) {
             case 0:
-                point.x += size.width + 3;
-                break;
             case 2:
                 point.y += size.height + 3;
                 break;
@@ -535,6 +543,13 @@ engine::Size PlayerObject::fanCardSize(const CardSprite* card) const {
 engine::Vec2 PlayerObject::dealtPosition(int slot, engine::Size cardSize) const {
     // The full hand's fan: slot i at place i of 13.
     return fanPosition(slot, kSlots, cardSize, fanWidthFor(handScale()));
+}
+
+engine::Vec2 PlayerObject::userMarkStart() const {
+    const engine::Size block =
+        getChildByTag(kCurrentTag) ? getChildByTag(kCurrentTag)->getContentSize() : engine::Size(120, 120);
+    const engine::Size mark = pictureSizeOf(kDoubleIconImages[0]);
+    return {avatarPosition.x + block.width / 2 + 8 + mark.width / 2, mark.height / 2 + 2};
 }
 
 engine::Vec2 PlayerObject::fanHome(int slot) const {

@@ -128,6 +128,8 @@ class PlayerObject : public engine::Layer, public CardOwner {
     [[nodiscard]] float handScale() const;
     // Where the user's card in `slot` rests in the fan now (stood up when it may be played).
     [[nodiscard]] engine::Vec2 fanHome(int slot) const;
+    // Where the first of the user's doubling marks stands; the next ones go up from there.
+    [[nodiscard]] engine::Vec2 userMarkStart() const;
 
     // --- queries --------------------------------------------------------------------------------
     [[nodiscard]] int getPlayerIndex() const { return playerIndex; }

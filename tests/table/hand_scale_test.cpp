@@ -110,6 +110,33 @@ TEST_F(HandScaleTest, TheFanStaysOnTheScreenAndClearOfItsNeighboursAtEverySize) 
     }
 }
 
+TEST_F(HandScaleTest, TheUsersDoublingMarksStandClearOfTheHandTheBlockAndTheButtons) {
+    for (int percent : AccessibilitySettings::kCardScalePercents) {
+        SCOPED_TRACE(percent);
+        GameScene* screen = tableWithHand(percent);
+        ASSERT_NE(screen, nullptr);
+        PlayerObject* user = screen->getSeat(0);
+        user->setEnableTouchCards(kAllSuitsMask, 1);
+        passTime(0.5);
+        // The most marks a seat shows at once: the King of Hearts and the four queens, or four 2s.
+        for (int mask : {0x1F, 0x1E0}) {
+            user->showDuplicate(mask);
+            std::vector<engine::Rect> others = neighbours(screen);
+            for (int slot = 0; slot < PlayerObject::kSlots; ++slot)
+                others.push_back(engine::KeyboardNavigator::worldRect(user->getHandCard(slot)));
+            for (int bit = 0; bit < 9; ++bit) {
+                if ((mask & (1 << bit)) == 0) continue;
+                SCOPED_TRACE(bit);
+                ASSERT_NE(user->getDoubleIcon(bit), nullptr);
+                const engine::Rect mark = engine::KeyboardNavigator::worldRect(user->getDoubleIcon(bit));
+                EXPECT_GE(mark.minY(), 0);
+                EXPECT_LE(mark.maxX(), 1280 - GameScene::kSlideStrip) << "clear of the closed slide";
+                for (const engine::Rect& other : others) EXPECT_FALSE(overlap(mark, other));
+            }
+        }
+    }
+}
+
 TEST_F(HandScaleTest, ACardAnswersTapsWhereItIsDrawnAndLandsAtItsUsualSize) {
     for (int percent : AccessibilitySettings::kCardScalePercents) {
         SCOPED_TRACE(percent);

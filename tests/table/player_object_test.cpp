@@ -341,7 +341,7 @@ TEST_F(SeatTest, DoublingIconsLineUpFromEachSeatsStartPoint) {
         engine::Vec2 start;
         engine::Vec2 step;
     };
-    const Case cases[] = {{0, {375, 220}, {icon.width + 3, 0}},
+    const Case cases[] = {{0, seat(0)->userMarkStart(), {0, icon.height + 3}},
                           {1, {100, 80}, {0, -(icon.height + 3)}},
                           {2, {100, 10}, {0, icon.height + 3}},
                           {3, {-75, 80}, {0, -(icon.height + 3)}}};
