@@ -385,6 +385,22 @@ TEST_F(LabelTest, AFitBoxShrinksALargerTextUntilItFitsAndWrapsWhatStillDoesNot) 
     }
 }
 
+TEST_F(LabelTest, ALineSpacingSetsTheDistanceOfTheLinesOfAParagraph) {
+    // Three lines of Arabic: the face leaves far more than a size and a half between lines.
+    const std::string word = "\xD8\xA7\xD9\x84\xD9\x84\xD8\xB9\xD8\xA8\xD8\xA9";  // "اللعبة"
+    const std::string text = word + "\n" + word + "\n" + word;
+    Label* loose = Label::createWithTTF(text, test::kArabicFont, 30, Size(400, 0), TextHAlignment::Right);
+    Label* tight = Label::createWithTTF(text, test::kArabicFont, 30, Size(400, 0), TextHAlignment::Right);
+    ASSERT_NE(loose, nullptr);
+    ASSERT_NE(tight, nullptr);
+    tight->setLineSpacing(1.4f);
+    const float oneLine = Label::createWithTTF(word, test::kArabicFont, 30)->getContentSize().height;
+    EXPECT_FLOAT_EQ(tight->getContentSize().height, 2 * 42 + oneLine) << "two steps of 1.4 sizes and a line";
+    EXPECT_LT(tight->getContentSize().height, loose->getContentSize().height);
+    tight->setLineSpacing(0);
+    EXPECT_EQ(tight->getContentSize().height, loose->getContentSize().height) << "0 is the font's own";
+}
+
 TEST_F(LabelTest, AlignmentPlacesShortTextInTheBox) {
     struct Case {
         TextHAlignment alignment;

@@ -324,6 +324,18 @@ bool Label::setFont(const std::string& fontFile, float fontSize) {
     return true;
 }
 
+void Label::setLineSpacing(float multipleOfSize) {
+    if (multipleOfSize == lineSpacing_) return;
+    lineSpacing_ = std::max(0.0f, multipleOfSize);
+    render();
+}
+
+int Label::lineStepFor(TTF_Font* font, int pointSize, int lineHeight) const {
+    if (lineSpacing_ > 0)
+        return std::max(1, static_cast<int>(std::lround(lineSpacing_ * static_cast<float>(pointSize))));
+    return std::max(TTF_FontLineSkip(font), lineHeight);
+}
+
 void Label::setFitSize(const Size& box) {
     if (box.width == fitSize_.width && box.height == fitSize_.height) return;
     fitSize_ = box;
@@ -373,7 +385,7 @@ void Label::rasterize() {
             descent = std::max(descent, -TTF_FontDescent(fallback));
         }
         const int lineHeight = std::max(ownHeight, ascent + descent);
-        const int lineStep = std::max(TTF_FontLineSkip(font), lineHeight);
+        const int lineStep = lineStepFor(font, pointSize, lineHeight);
         const long long height =
             static_cast<long long>(lineStep) * (static_cast<long long>(lines.size()) - 1) + lineHeight;
         int widest = 0;
@@ -415,7 +427,7 @@ void Label::fitToBox(int& pointSize, int& wrap) const {
         if (TTF_Font* fallback = layout.usedFallback() ? FontCache::instance().fallbackFont(size) : nullptr) {
             lineHeight = std::max(lineHeight, TTF_FontAscent(fallback) - TTF_FontDescent(fallback));
         }
-        const int step = std::max(TTF_FontLineSkip(font), lineHeight);
+        const int step = lineStepFor(font, size, lineHeight);
         height = step * (static_cast<int>(lines.size()) - 1) + lineHeight;
         return true;
     };

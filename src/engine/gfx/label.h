@@ -19,6 +19,7 @@
 #include "engine/gfx/texture.h"
 
 struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name
 
 namespace engine {
 
@@ -56,6 +57,10 @@ class Label : public Node {
     void setFitSize(const Size& box);
     [[nodiscard]] const Size& getFitSize() const { return fitSize_; }
     [[nodiscard]] float getDrawnFontSize() const { return drawnFontSize_; }
+    // Lines this many font sizes apart; 0 (the default) keeps the font's own line distance. The
+    // Arabic faces set lines far apart to leave room for stacked marks; a paragraph may close them up.
+    void setLineSpacing(float multipleOfSize);
+    [[nodiscard]] float getLineSpacing() const { return lineSpacing_; }
     [[nodiscard]] const std::string& getFontFile() const { return fontFile_; }
     // The face for runs of text a label's font has no letters for, at the label's size; an empty
     // name means none (each label keeps its own font). The app sets it once at start-up.
@@ -91,12 +96,15 @@ class Label : public Node {
     void rasterize();
     // A smaller point size (and a wrap width) for a text larger than the fit box.
     void fitToBox(int& pointSize, int& wrap) const;
+    // The distance of two lines' tops in pixels, for a font at a point size whose lines are lineHeight tall.
+    [[nodiscard]] int lineStepFor(TTF_Font* font, int pointSize, int lineHeight) const;
     void freeSurface();
 
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 0;
     float drawnFontSize_ = 0;
+    float lineSpacing_ = 0;
     Size fitSize_;
     Size dimensions_;
     TextHAlignment hAlignment_ = TextHAlignment::Center;
