@@ -64,6 +64,13 @@ void TrainModeMenu::initUI() {
         first = false;
         previousWidth = width;
         item->setPosition(x, centre_.y - 20);
+        if (auto* name = engine::Label::createWithTTF(getString4Key(kNameKeys[i]), getFont(2), 24)) {
+            const engine::Size tile = item->getContentSize();
+            name->setTextColor(engine::Color4B(59, 59, 59, 255));
+            name->setFitSize({tile.width - 30, tile.height * 0.2f});
+            name->setPosition(tile.width / 2, tile.height * kNameHeightShare);
+            item->addChild(name, 1, kNameTag);
+        }
         auto* menu = engine::Menu::create();
         menu->setPosition(0, 0);
         menu->addItem(item, 0, kFirstItemTag + i);

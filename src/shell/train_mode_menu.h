@@ -1,7 +1,7 @@
 #pragma once
 // The panel that slides into the main menu to practise one contract: six contract buttons under a
-// title. Pressing one starts an unranked training game of that contract only. The panel is placed
-// by its centre.
+// title, each with the contract's name as the strings and the help page call it. Pressing one
+// starts an unranked training game of that contract only. The panel is placed by its centre.
 
 #include "engine/base/ref.h"
 #include "engine/gfx/geometry.h"
@@ -19,6 +19,12 @@ class TrainModeMenu : public engine::Layer {
     static constexpr int kContracts[6] = {1, 2, 4, 8, 16, 32};
     static constexpr int kFirstItemTag = 111;
     static constexpr int kFirstMenuTag = 11;
+    // The name's label on each button, in the lower band its picture leaves for it.
+    static constexpr int kNameTag = 5;
+    static constexpr float kNameHeightShare = 0.21f;
+    static constexpr const char* kNameKeys[6] = {"table_contract_king",     "table_contract_queens",
+                                                 "table_contract_diamonds", "table_contract_lotosh",
+                                                 "table_contract_trix",     "table_contract_complex"};
 
     static TrainModeMenu* create();
     bool init() override;

@@ -37,9 +37,6 @@ const KnownFault kKnownFaults[] = {
     {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
     // Arabic button rows.
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},
-    // The help page in Arabic: left-aligned, and a letter neither font has.
-    {"help_page", "ar", "arabic-align", "كيف تلعب", "the help text is left-aligned"},
-    {"help_page", "ar", "blank-label", "كيف تلعب", "the help text has a letter neither font draws"},
     // The statistics screen: its grey captions on the dark panels (4.0 to 4.5 : 1).
     {"statistics_overview", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
     {"statistics_overview_partners", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},

@@ -16,7 +16,21 @@ namespace {
 
 class HelpSceneTest : public ShellTest {};
 
-TEST_F(HelpSceneTest, LaysOutPanelTitleCloseAndTheScrollingText) {
+TEST(HelpRules, BlocksSplitIntoHeadingsAndParagraphs) {
+    using Block = HelpScene::Block;
+    const std::string rules =
+        "HOW TO PLAY\n\nFour players, one deck.\n\nKINGDOMS\nA game has four.\nEach has five.\n\n\n"
+        "Keys:\nTab moves.\n\nWINNING";
+    EXPECT_EQ(HelpScene::splitRules(rules), (std::vector<Block>{{"HOW TO PLAY", true},
+                                                                {"Four players, one deck.", false},
+                                                                {"KINGDOMS", true},
+                                                                {"A game has four.\nEach has five.", false},
+                                                                {"Keys:\nTab moves.", false},
+                                                                {"WINNING", true}}));
+    EXPECT_TRUE(HelpScene::splitRules("").empty());
+}
+
+TEST_F(HelpSceneTest, HeadingsStandOutAndParagraphsFollowTheLanguagesSide) {
     for (int language : {0, 1}) {
         SCOPED_TRACE(language);
         setLanguage(language);
@@ -30,21 +44,6 @@ TEST_F(HelpSceneTest, LaysOutPanelTitleCloseAndTheScrollingText) {
         const engine::Size panel = imageSize("popup/bg_l.png");
         const engine::Size close = imageSize("Buttons/btn_close.png");
         const float left = (1280 - panel.width) / 2, bottom = (800 - panel.height) / 2;
-        const engine::Label* text = help->getTextLabel();
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->getString(), getString4Key("help_content"));
-        EXPECT_EQ(text->getFontFile(), getFont(1));
-        EXPECT_EQ(text->getDimensions().width, 800);
-        EXPECT_EQ(text->getHorizontalAlignment(), engine::TextHAlignment::Left);
-        const engine::Size label = text->getContentSize();
-        EXPECT_GT(label.height, 450) << "the rules are longer than one view";
-        const engine::ScrollView* scroll = help->getScrollView();
-        ASSERT_NE(scroll, nullptr);
-        EXPECT_EQ(scroll->getContentSize(), engine::Size(label.width + 60, 450));
-        // The content is the text's size; the view widens it to its own width.
-        const engine::Size inner = scroll->getInnerContainerSize();
-        EXPECT_EQ(inner, engine::Size(label.width + 60, label.height + 40));
-        EXPECT_TRUE(scroll->isTouchEnabled());
         expectLayout({
             {"panel", help->getPanel(), {640, 400}, 0},
             {"title", help->getChildByTag(MenuDialog::kTitleTag), {640, bottom + panel.height * 6 / 7}, 2},
@@ -53,9 +52,43 @@ TEST_F(HelpSceneTest, LaysOutPanelTitleCloseAndTheScrollingText) {
              help->getCloseItem(),
              {left + panel.width - close.width / 2 - 20, bottom + panel.height - close.height / 2 - 20},
              0},
-            {"scroll view", scroll, {640 - label.width / 2, 100}, 1},
-            {"text", text, {inner.width / 2, (label.height + 40) / 2 + 20}, 0},
         });
+
+        const auto& blocks = help->getBlocks();
+        const auto& labels = help->getBlockLabels();
+        ASSERT_EQ(labels.size(), blocks.size());
+        int headings = 0;
+        for (const auto& block : blocks) headings += block.heading ? 1 : 0;
+        EXPECT_GE(headings, 8) << "every part of the rules has its heading";
+        const engine::ScrollView* scroll = help->getScrollView();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->isTouchEnabled());
+        const engine::Size inner = scroll->getInnerContainerSize();
+        EXPECT_GT(inner.height, scroll->getContentSize().height) << "the rules are longer than one view";
+        // Top to bottom inside the scrolling content, one under the other, none overlapping.
+        float above = inner.height;
+        const auto side = language == 1 ? engine::TextHAlignment::Right : engine::TextHAlignment::Left;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            SCOPED_TRACE(blocks[i].text.substr(0, 20));
+            const engine::Label* label = labels[i];
+            EXPECT_EQ(label->getString(), blocks[i].text);
+            const engine::Rect box = label->getBoundingBox();
+            EXPECT_LE(box.maxY(), above);
+            EXPECT_GE(box.minX(), 0);
+            EXPECT_LE(box.maxX(), inner.width);
+            above = box.minY();
+            EXPECT_EQ(label->getHorizontalAlignment(), side);
+            if (blocks[i].heading) {
+                EXPECT_EQ(label->getFontFile(), getFont(3)) << "headings in the heavier face";
+                EXPECT_GT(label->getFontSize(), HelpScene::kBodySize);
+                EXPECT_NE(label->getTextColor(), engine::Color4B(59, 59, 59, 255))
+                    << "headings in their own colour";
+            } else {
+                EXPECT_EQ(label->getFontFile(), getFont(1));
+                EXPECT_EQ(label->getLineSpacing(), HelpScene::kLineSpacing);
+            }
+        }
+        EXPECT_GE(above, 0);
     }
 }
 

@@ -84,6 +84,37 @@ TEST_F(TrainModeMenuTest, EachContractStartsAnUnrankedTrainingGameOfThatContract
     }
 }
 
+// The names on the buttons are the strings' names, the ones the help page uses, in the screen's
+// language only, and each stays inside its button.
+TEST_F(TrainModeMenuTest, EachButtonNamesItsContractAsTheStringsAndTheHelpDo) {
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        setLanguage(language);
+        auto* picker = show(TrainModeMenu::create());
+        ASSERT_NE(picker, nullptr);
+        const std::string help = getString4Key("help_content");
+        for (int i = 0; i < 6; ++i) {
+            SCOPED_TRACE(i);
+            const engine::MenuItemImage* button = picker->getContractButton(i);
+            ASSERT_NE(button, nullptr);
+            const auto* name = button->getChildByTag<engine::Label>(TrainModeMenu::kNameTag);
+            ASSERT_NE(name, nullptr);
+            const std::string key = TrainModeMenu::kNameKeys[i];
+            EXPECT_EQ(name->getString(), getString4Key(key.c_str()));
+            EXPECT_FALSE(name->getString().empty());
+            EXPECT_NE(help.find(name->getString()), std::string::npos) << "the help calls it so too";
+            EXPECT_EQ(name->missingLetterCount(), 0);
+            const engine::Rect box = name->getBoundingBox();
+            const engine::Size tile = button->getContentSize();
+            EXPECT_GE(box.minX(), 0);
+            EXPECT_LE(box.maxX(), tile.width);
+            EXPECT_GE(box.minY(), 0);
+            EXPECT_LE(box.maxY(), tile.height / 2) << "in the band under the picture";
+        }
+    }
+    setLanguage(0);
+}
+
 TEST_F(TrainModeMenuTest, DisabledButtonsIgnoreTaps) {
     TrainModeMenu* picker = show(TrainModeMenu::create());
     picker->setEnabled(false);

@@ -374,7 +374,9 @@ Canvas gameButton(int kind, bool arabic) {
 }
 
 // A contract tile with the contract's picture and its name in English and Arabic.
-Canvas contractTile(Contract contract, int w, int h) {
+// With names, the tile carries the contract's name in both languages under its picture; without,
+// that band is left for the game to write the name in the player's language.
+Canvas contractTile(Contract contract, int w, int h, bool withNames) {
     const ContractInfo& info = ContractInfo::of(contract);
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
@@ -397,6 +399,7 @@ Canvas contractTile(Contract contract, int w, int h) {
     cairo_pattern_destroy(head);
     cairo_restore(cr);
     Emblem::contract(cr, contract, w / 2.0, m + bh * 0.33, bw * 0.72);
+    if (!withNames) return canvas;
     TextStyle english;
     english.family = "Vollkorn";
     english.pixelSize = h * 0.12;
@@ -491,11 +494,11 @@ void ButtonArt::menuButtons(AssetWriter& writer) {
 void ButtonArt::contractButtons(AssetWriter& writer) {
     for (Contract contract : kAllContracts) {
         const ContractInfo& info = ContractInfo::of(contract);
-        const Canvas bid = contractTile(contract, 140, 180);
+        const Canvas bid = contractTile(contract, 140, 180, true);
         writer.png(std::string("Buttons/bid_") + info.fileWord + ".png", bid);
         writer.png(std::string("Buttons/bid_") + info.fileWord + "_d.png", PictureFilter::disabled(bid));
         const char letter = static_cast<char>(info.letter - 'A' + 'a');
-        const Canvas training = contractTile(contract, 170, 220);
+        const Canvas training = contractTile(contract, 170, 220, false);
         writer.png(std::string("Buttons/mode_") + letter + ".png", training);
         writer.png(std::string("Buttons/mode_") + letter + "_p.png", PictureFilter::pressed(training));
     }
