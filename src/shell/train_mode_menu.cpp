@@ -39,7 +39,11 @@ bool TrainModeMenu::init() {
 
     if (auto* title = engine::Label::createWithTTF(getString4Key("play_favourite"), getFont(0), 45)) {
         // High enough that the descenders clear the tiles' tops.
-        title->setPosition(origin_.x + visibleSize_.width / 3.5f, centre_.y + visibleSize_.height / 7 + 14);
+        // Over the row's reading start: its left end in English, its right end in Arabic.
+        const float fromSide = visibleSize_.width / 3.5f;
+        const bool arabic = LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode;
+        title->setPosition(origin_.x + (arabic ? visibleSize_.width - fromSide : fromSide),
+                           centre_.y + visibleSize_.height / 7 + 14);
         addChild(title, 2, kTitleTag);
     }
     initUI();

@@ -530,6 +530,9 @@ void GameScene::addScoreboardLabel(engine::Node* board, const std::string& text,
     auto* label = engine::Label::createWithTTF(text, getFont(font), size);
     if (!label) return;
     label->setTextColor(number ? engine::Color4B(255, 255, 255, 255) : engine::Color4B(0, 0, 0, 255));
+    // Each name and score stays inside its cell of the board (a long score or name is drawn smaller).
+    const float columns = AppService::isPartner() ? 2 : 4;
+    label->setFitSize({board->getContentSize().width / columns - 8, board->getContentSize().height / 2});
     label->setPosition(at);
     board->addChild(label, 5);
     if (number && entry >= 0 && entry < kSeatCount) scoreLabels[static_cast<std::size_t>(entry)] = label;
@@ -553,11 +556,13 @@ void GameScene::buildScoreboard() {
     }
     for (int k = 0; k < kSeatCount; ++k) {
         const float x = static_cast<float>(2 * k + 1) * w / 8;
+        // "P1" in English; in Arabic the seat's own name, so no Latin letter sits among Arabic digits.
         std::string name = getString4Key("you");
-        if (k > 0) {
-            char text[8];
-            std::snprintf(text, sizeof text, "%s%d", "P", k);
-            name = localDigits(text);
+        if (k > 0 && LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode) {
+            const std::string key = "player" + std::to_string(k);
+            name = getString4Key(key.c_str());
+        } else if (k > 0) {
+            name = "P" + std::to_string(k);
         }
         addScoreboardLabel(board, name, 3, 18, {x, 3 * h / 4}, false, -1);
         addScoreboardLabel(board, localNumber(0), 2, 20, {x, h / 4}, true, k);

@@ -93,6 +93,9 @@ TEST_F(TrainModeMenuTest, EachButtonNamesItsContractAsTheStringsAndTheHelpDo) {
         auto* picker = show(TrainModeMenu::create());
         ASSERT_NE(picker, nullptr);
         const std::string help = getString4Key("help_content");
+        const auto* title = picker->getChildByTag<engine::Label>(TrainModeMenu::kTitleTag);
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->getPosition().x > 640, language == 1) << "the title over the row's reading start";
         for (int i = 0; i < 6; ++i) {
             SCOPED_TRACE(i);
             const engine::MenuItemImage* button = picker->getContractButton(i);
