@@ -1,17 +1,22 @@
-// The doubling dialog: its frame, the row of toggles for every kind of offered mask, the toggles'
-// bits, and the close button sending the chosen set to a real game waiting for it.
+// The doubling dialog: its frame, the prompt, the row of toggles for every kind of offered mask and
+// its order in Arabic, the captions that say whether each card is doubled, the toggles' bits, and
+// the close and Done buttons (by tap and by keyboard) sending the chosen set to a real game waiting
+// for it.
 
 #include "table/duplicate_scene.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
+#include "engine/gfx/keyboard_navigator.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/menu.h"
@@ -28,6 +33,8 @@
 #include "services/game.h"
 #include "services/language_manager.h"
 #include "support/case_names.h"
+#include "support/contrast.h"
+#include "support/title_rule.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -79,7 +86,7 @@ class DuplicateSceneTest : public TableTest {
 };
 
 TEST_F(DuplicateSceneTest, FrameTitleAndCloseButtonFollowTheBackgroundSize) {
-    const engine::Size bg = pictureSize("popup/bg_s.png");
+    const engine::Size bg = pictureSize("popup/bg_m.png");
     const engine::Size close = pictureSize("Buttons/btn_close.png");
     ASSERT_GT(bg.width, 0);
     DuplicateScene* dialog = openDialog(1);
@@ -117,7 +124,7 @@ TEST_P(DuplicateRowTest, TogglesLieInOneRowBelowTheWindowCentre) {
     for (std::size_t i = 0; i < row.size(); ++i) {
         EXPECT_EQ(row[i]->getParent()->getPosition(), engine::Vec2(640, 400));
         EXPECT_FLOAT_EQ(row[i]->getPosition().x, c.offsets[i]) << "toggle " << i;
-        EXPECT_FLOAT_EQ(row[i]->getPosition().y, -64);
+        EXPECT_FLOAT_EQ(row[i]->getPosition().y, DuplicateScene::kRowOffsetY);
         EXPECT_EQ(row[i]->getSelectedIndex(), 0u);
         EXPECT_EQ(row[i]->getItemCount(), 2u);
     }
@@ -144,7 +151,8 @@ TEST_F(DuplicateSceneTest, EachToggleShowsItsCardsPictures) {
     auto* on = dynamic_cast<engine::MenuItemImage*>(row[1]->getSelectedItem());
     ASSERT_NE(on, nullptr);
     EXPECT_NE(on, off);
-    EXPECT_EQ(dialog->getChildrenCount(), 5u);  // background, title, close, two toggle menus
+    // Background, title, close, prompt, Done, and a toggle menu and a caption per card.
+    EXPECT_EQ(dialog->getChildrenCount(), 9u);
 }
 
 TEST_F(DuplicateSceneTest, TogglesAddAndRemoveTheirBits) {
@@ -159,6 +167,107 @@ TEST_F(DuplicateSceneTest, TogglesAddAndRemoveTheirBits) {
     EXPECT_EQ(dialog->getChosenMask(), 8);
     EXPECT_EQ(sounds.effects().size(), 3u);
     for (const auto& file : sounds.effects()) EXPECT_EQ(file, "sounds/button.mp3");
+}
+
+// A player sees what to do, and for every card whether it is doubled: a caption under each card
+// that changes with its toggle, readable on the panel, and a Done button; nothing of it overlaps
+// and all of it lies on the panel, in both languages and for the widest row.
+class DuplicateLanguageTest : public DuplicateSceneTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DuplicateLanguageTest, PromptCaptionsAndDoneLieApartOnThePanel) {
+    useLanguage(GetParam());
+    DuplicateScene* dialog = openDialog(31);
+    auto* prompt = dialog->getChildByTag<engine::Label>(DuplicateScene::kPromptTag);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getString(), getString4Key("tap_to_double"));
+    EXPECT_FALSE(prompt->getString().empty());
+    engine::Button* done = dialog->getDoneButton();
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->getTitleText(), getString4Key("r_done"));
+    EXPECT_TRUE(done->isKeyboardFocusable());
+
+    const engine::Size bg = pictureSize("popup/bg_m.png");
+    // The panel's face, inside its shadow margin.
+    const engine::Rect face((1280 - bg.width) / 2 + 18, (800 - bg.height) / 2 + 18, bg.width - 36,
+                            bg.height - 36);
+    std::vector<std::pair<std::string, engine::Rect>> boxes;
+    const auto textBox = [](const engine::Label* label) {
+        const engine::Vec2 c = worldCentreOf(label);
+        const engine::Size t = label->getTextSize();
+        return engine::Rect(c.x - t.width / 2, c.y - t.height / 2, t.width, t.height);
+    };
+    const auto nodeBox = [](const engine::Node* node) {
+        const engine::Vec2 c = worldCentreOf(node);
+        const engine::Size s = node->getContentSize();
+        return engine::Rect(c.x - s.width / 2, c.y - s.height / 2, s.width, s.height);
+    };
+    // The prompt stands under the title's rule (the title's own place is checked against the rule).
+    auto* title = dialog->getChildByTag<engine::Label>(DuplicateScene::kTitleTag);
+    ASSERT_NE(title, nullptr);
+    engine::Director::instance().stepFrame();
+    const float rule = test::ruleTopBelow(engine::Director::instance().captureFrame(), {1280, 800},
+                                          title->getPosition(), 200);
+    ASSERT_FALSE(std::isnan(rule));
+    EXPECT_LE(textBox(prompt).maxY(), rule - 2) << "the prompt reaches the title's rule";
+    boxes.emplace_back("prompt", textBox(prompt));
+    boxes.emplace_back("done", nodeBox(done));
+    boxes.emplace_back("close", nodeBox(closeButton(dialog)));
+    for (const int bit : {1, 2, 4, 8, 16}) {
+        engine::Node* toggle = dialog->getCardButton(bit);
+        engine::Label* caption = dialog->getCardCaption(bit);
+        ASSERT_NE(toggle, nullptr) << bit;
+        ASSERT_NE(caption, nullptr) << bit;
+        EXPECT_EQ(caption->getString(), getString4Key("double_off")) << bit;
+        boxes.emplace_back("card " + std::to_string(bit), nodeBox(toggle));
+        boxes.emplace_back("caption " + std::to_string(bit), textBox(caption));
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const engine::Rect& a = boxes[i].second;
+        EXPECT_TRUE(a.minX() >= face.minX() && a.maxX() <= face.maxX() && a.minY() >= face.minY() &&
+                    a.maxY() <= face.maxY())
+            << boxes[i].first << " leaves the panel";
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const engine::Rect& b = boxes[j].second;
+            const bool overlap =
+                a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+            EXPECT_FALSE(overlap) << boxes[i].first << " overlaps " << boxes[j].first;
+        }
+    }
+
+    // The captions say the state and read at 4.5 : 1 at least, on and off.
+    tap(dialog->getCardButton(4));
+    engine::Director::instance().stepFrame();
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    EXPECT_EQ(dialog->getCardCaption(4)->getString(), getString4Key("double_on"));
+    EXPECT_NE(getString4Key("double_on"), getString4Key("double_off"));
+    EXPECT_NE(dialog->getCardCaption(4)->getTextColor(), dialog->getCardCaption(2)->getTextColor());
+    for (const int bit : {2, 4}) {
+        EXPECT_GE(test::contrastBehind(frame, {1280, 800}, *dialog->getCardCaption(bit)), 4.5) << bit;
+    }
+    EXPECT_GE(test::contrastBehind(frame, {1280, 800}, *prompt), 4.5);
+    tap(dialog->getCardButton(4));
+    EXPECT_EQ(dialog->getCardCaption(4)->getString(), getString4Key("double_off"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DuplicateLanguageTest, ::testing::Values(0, 1), LanguageName());
+
+// Arabic reads the row from the right: the King of Hearts, first in English, stands rightmost.
+TEST_F(DuplicateSceneTest, ArabicMirrorsTheRowOfCards) {
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        DuplicateScene* dialog = openDialog(1 | 2 | 16);
+        const float king = dialog->getCardButton(1)->getPosition().x;
+        const float hearts = dialog->getCardButton(2)->getPosition().x;
+        const float spades = dialog->getCardButton(16)->getPosition().x;
+        if (language == 0) {
+            EXPECT_LT(king, hearts);
+            EXPECT_LT(hearts, spades);
+        } else {
+            EXPECT_GT(king, hearts);
+            EXPECT_GT(hearts, spades);
+        }
+        dialog->removeFromParent();
+    }
 }
 
 // A game in the King contract chosen by the user, who holds the King of Hearts, waiting for his
@@ -183,10 +292,13 @@ bool waitForUserDoubling(FakeTable& table, RecordingView& view) {
     return false;
 }
 
+enum class Closer { CloseButton, Done, DoneByKeyboard };
+
 struct CloseCase {
     const char* name;
     std::vector<int> taps;  // how often the King toggle is pressed before closing
     int sent;
+    Closer closer = Closer::CloseButton;
 };
 
 class DuplicateCloseTest : public DuplicateSceneTest, public ::testing::WithParamInterface<CloseCase> {};
@@ -200,7 +312,27 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
     for (std::size_t i = 0; i < GetParam().taps.size(); ++i) tap(row[0]);
     sounds.events.clear();
 
-    tap(closeButton(dialog));
+    switch (GetParam().closer) {
+        case Closer::CloseButton:
+            tap(closeButton(dialog));
+            break;
+        case Closer::Done:
+            tap(dialog->getDoneButton());
+            break;
+        case Closer::DoneByKeyboard: {
+            // Tab round to Done, as every other button of the dialog, and press it with Enter.
+            auto& keys = engine::Director::instance().getKeyboardNavigator();
+            engine::Node* done = dialog->getDoneButton();
+            const std::size_t round = keys.candidates().size() + 1;
+            for (std::size_t i = 0; i <= round && !(keys.isShown() && keys.focused() == done); ++i) {
+                keys.handleKey(engine::KeyCode::Tab, {});
+            }
+            ASSERT_EQ(keys.focused(), done) << "Tab never reaches Done";
+            EXPECT_TRUE(keys.handleKey(engine::KeyCode::Enter, {}));
+            keys.reset();  // no ring left shown for the tests after this one
+            break;
+        }
+    }
 
     EXPECT_EQ(host->getChildByTag(2000), nullptr);
     EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
@@ -211,7 +343,10 @@ TEST_P(DuplicateCloseTest, CloseSendsTheChosenSetToTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, DuplicateCloseTest,
                          ::testing::Values(CloseCase{"Untouched", {}, 0}, CloseCase{"On", {1}, 1},
-                                           CloseCase{"OnAndOff", {1, 1}, 0}),
+                                           CloseCase{"OnAndOff", {1, 1}, 0},
+                                           CloseCase{"DoneUntouched", {}, 0, Closer::Done},
+                                           CloseCase{"DoneOn", {1}, 1, Closer::Done},
+                                           CloseCase{"DoneByKeyboard", {1}, 1, Closer::DoneByKeyboard}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 struct DupShot {

@@ -439,12 +439,17 @@ void ButtonArt::dialogButtons(AssetWriter& writer) {
     } pills[] = {// Deep enough for white titles at 4.5 : 1 and more, the gloss included.
                  {"btn_continue", Colour::rgb(26, 124, 60)},
                  {"btn_share", palette::kTextBlue},
-                 {"btn_red", Colour::rgb(196, 40, 44)}};
+                 {"btn_red", Colour::rgb(196, 40, 44)},
+                 {"btn_blue", palette::kTextBlue}};
     for (const auto& entry : pills) {
         const Canvas normal = pill(300, 90, entry.colour);
         writer.png(std::string("Buttons/") + entry.name + ".png", normal);
         writer.png(std::string("Buttons/") + entry.name + "_s.png", PictureFilter::pressed(normal));
     }
+    // The quiet answer of a dialog beside its bright one.
+    const Canvas plain = lightPill(300, 90);
+    writer.png("Buttons/btn_plain.png", plain);
+    writer.png("Buttons/btn_plain_s.png", PictureFilter::pressed(plain));
     writer.png("Buttons/btn_lang_small.png", lightPill(220, 70));
     writer.png("Buttons/btn_lang_big.png", lightPill(300, 80));
     writer.png("Buttons/switch_on.png", toggleSwitch(true));

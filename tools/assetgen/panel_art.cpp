@@ -148,6 +148,11 @@ void PanelArt::write(AssetWriter& writer) {
     Canvas small = plainPanel(800, 460);
     titleRule(small.cr(), 800, 148);
     writer.png("popup/bg_s.png", small);
+    // The doubling dialog's panel: the small one's width, with room for a prompt over the cards and
+    // a row of buttons under them.
+    Canvas medium = plainPanel(800, 640);
+    titleRule(medium.cr(), 800, 180);
+    writer.png("popup/bg_m.png", medium);
     Canvas blank = plainPanel(1000, 720);
     titleRule(blank.cr(), 1000, 150);
     writer.png("popup/bg_blank.png", blank);
