@@ -32,31 +32,39 @@ bool ClosePopup::init() {
     }
 
     // The two answers stand at a third and two thirds of the panel, in the panel's own coordinates,
-    // spread apart when the buttons are too wide for that, so they never overlap.
+    // spread apart when the buttons are too wide for that, so they never overlap. Staying is the
+    // safe answer: the bright button, and the one the keyboard's Enter presses; leaving is the quiet
+    // one. Arabic mirrors the row, so the confirming answer stands on the right there.
     engine::Node* holder = panel ? static_cast<engine::Node*>(panel) : this;
     const float holderLeft = panel ? 0 : left;
-    yesButton = addRedButton(holder, "r_yes", 0, panel ? ph / 4 : bottom + ph / 4, 7);
-    noButton = addRedButton(holder, "r_no", 0, panel ? ph / 4 : bottom + ph / 4, 8);
-    const float buttonWidth = yesButton ? yesButton->getContentSize().width : 0;
+    const float y = panel ? ph / 4 : bottom + ph / 4;
+    yesButton = addAnswer(holder, kYesPicture, "Buttons/btn_plain_s.png", "r_yes", kYesTitleColour, y, 7);
+    noButton =
+        addAnswer(holder, kNoPicture, "Buttons/btn_blue_s.png", "r_no", engine::Color3B::white(), y, 8);
+    const float buttonWidth = std::max(yesButton ? yesButton->getContentSize().width : 0,
+                                       noButton ? noButton->getContentSize().width : 0);
     const float apart = std::max(pw / 3, buttonWidth + kButtonGap);
+    const float side = LanguageManager::getCurrentLanguage() == LanguageManager::kArabicCode ? -1.0f : 1.0f;
     if (yesButton) {
-        yesButton->setPositionX(holderLeft + pw / 2 - apart / 2);
+        yesButton->setPositionX(holderLeft + pw / 2 - side * apart / 2);
         yesButton->addClickEventListener([this](engine::Ref* sender) { menuYesCallback(sender); });
     }
     if (noButton) {
-        noButton->setPositionX(holderLeft + pw / 2 + apart / 2);
+        noButton->setPositionX(holderLeft + pw / 2 + side * apart / 2);
         noButton->addClickEventListener([this](engine::Ref* sender) { menuNoCallback(sender); });
+        noButton->setKeyboardDefault(true);
     }
 
     ENGINE_LOG_DEBUG(" Call ClosePopup::init()");
     return true;
 }
 
-engine::Button* ClosePopup::addRedButton(engine::Node* panel, const char* key, float x, float y, int z) {
-    auto* button = engine::Button::create("Buttons/btn_red.png", "Buttons/btn_red_s.png");
+engine::Button* ClosePopup::addAnswer(engine::Node* panel, const char* picture, const char* pressed,
+                                      const char* key, const engine::Color3B& titleColour, float y, int z) {
+    auto* button = engine::Button::create(picture, pressed);
     if (!button) return nullptr;
-    button->setTitle(getString4Key(key), getFont(0), 45, engine::Color3B::white());
-    button->setPosition(x, y);
+    button->setTitle(getString4Key(key), getFont(0), 45, titleColour);
+    button->setPosition(0, y);
     panel->addChild(button, z);
     return button;
 }

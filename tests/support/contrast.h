@@ -43,4 +43,23 @@ inline double contrastBehind(const engine::FrameImage& frame, engine::Size desig
     return lowest;
 }
 
+// The same, 3 units outside the letters' ink (the label's inkBounds) rather than its line box, for
+// a label on a plate little taller than its letters (a button's title). NaN-free: a label without
+// ink gives 21.
+inline double contrastBesideInk(const engine::FrameImage& frame, engine::Size design,
+                                const engine::Label& label) {
+    const engine::Rect ink = label.inkBounds();
+    if (ink.size.width <= 0 || ink.size.height <= 0) return 21;
+    const engine::Vec2 low = label.convertToWorldSpace({ink.minX(), ink.minY()});
+    const engine::Vec2 high = label.convertToWorldSpace({ink.maxX(), ink.maxY()});
+    const engine::Vec2 mid((low.x + high.x) / 2, (low.y + high.y) / 2);
+    const engine::Color3B text = label.getColor();
+    double lowest = 21;
+    for (const engine::Vec2 at : {engine::Vec2(low.x - 3, mid.y), engine::Vec2(high.x + 3, mid.y),
+                                  engine::Vec2(mid.x, high.y + 3), engine::Vec2(mid.x, low.y - 3)}) {
+        lowest = std::min(lowest, contrastRatio(text, frame.pixelAtDesign(at, design)));
+    }
+    return lowest;
+}
+
 }  // namespace test

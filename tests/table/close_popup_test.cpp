@@ -1,4 +1,5 @@
-// The leave-game confirmation: its frame from the panel's size, and what yes, no and the close
+// The leave-game confirmation: its frame from the panel's size, the safe answer standing out and
+// taking the keyboard's first focus, the row mirrored in Arabic, and what yes, no and the close
 // button ask of the table screen.
 
 #include "table/close_popup.h"
@@ -6,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/button.h"
 #include "engine/gfx/director.h"
 #include "engine/gfx/frame_image.h"
+#include "engine/gfx/keyboard_navigator.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/layer.h"
 #include "engine/gfx/layer_color.h"
@@ -21,6 +24,7 @@
 #include "flow/game_controller.h"
 #include "services/language_manager.h"
 #include "support/case_names.h"
+#include "support/contrast.h"
 #include "table/table_screen.h"
 #include "table/table_test_support.h"
 
@@ -77,7 +81,7 @@ class ClosePopupTest : public TableTest {
 TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
     const engine::Size p = pictureSize("popup/bg_s.png");
     const engine::Size close = pictureSize("Buttons/btn_close.png");
-    const engine::Size red = pictureSize("Buttons/btn_red.png");
+    const engine::Size red = pictureSize(ClosePopup::kNoPicture);
     ASSERT_GT(p.width, 0);
     ClosePopup* popup = openPopup();
     const float left = (1280 - p.width) / 2, bottom = (800 - p.height) / 2;
@@ -115,16 +119,19 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
     EXPECT_EQ(message->getTextColor(), kBlue);
     EXPECT_EQ(message->getPosition(), engine::Vec2(640, bottom + p.height / 2 - 10));
 
-    struct Red {
+    struct Answer {
         engine::Button* button;
         const char* key;
         int z;
         float x;  // in the panel's coordinates
+        engine::Color4B title;
     };
     // At the panel's thirds, or spread symmetrically when the buttons would touch there.
     const float apart = std::max(p.width / 3, red.width + ClosePopup::kButtonGap);
-    for (const Red& r : {Red{popup->getYesButton(), "r_yes", 7, p.width / 2 - apart / 2},
-                         Red{popup->getNoButton(), "r_no", 8, p.width / 2 + apart / 2}}) {
+    for (const Answer& r : {Answer{popup->getYesButton(), "r_yes", 7, p.width / 2 - apart / 2,
+                                   engine::Color4B(ClosePopup::kYesTitleColour, 255)},
+                            Answer{popup->getNoButton(), "r_no", 8, p.width / 2 + apart / 2,
+                                   engine::Color4B(255, 255, 255, 255)}}) {
         ASSERT_NE(r.button, nullptr) << r.key;
         EXPECT_EQ(r.button->getParent(), frame);
         EXPECT_EQ(r.button->getLocalZOrder(), r.z);
@@ -132,7 +139,7 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
         EXPECT_FLOAT_EQ(r.button->getPosition().y, p.height / 4);
         EXPECT_EQ(r.button->getTitleText(), getString4Key(r.key));
         EXPECT_EQ(r.button->getTitleLabel()->getFontSize(), 45);
-        EXPECT_EQ(r.button->getTitleLabel()->getTextColor(), engine::Color4B(255, 255, 255, 255));
+        EXPECT_EQ(r.button->getTitleLabel()->getTextColor(), r.title);
         // Whole inside the panel.
         EXPECT_GE(r.x - red.width / 2, 0);
         EXPECT_LE(r.x + red.width / 2, p.width);
@@ -140,6 +147,66 @@ TEST_F(ClosePopupTest, FrameFollowsThePanelSize) {
     EXPECT_GE(popup->getNoButton()->getBoundingBox().minX() - popup->getYesButton()->getBoundingBox().maxX(),
               ClosePopup::kButtonGap - 0.01f)
         << "the answers do not overlap";
+}
+
+// Staying is the safe answer: its button stands out from the panel far more than leaving's, the two
+// are not the same colour, each title reads on its button, and Arabic puts the confirming answer
+// (yes) on the right.
+class ClosePopupLanguageTest : public ClosePopupTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ClosePopupLanguageTest, TheSafeAnswerStandsOutAndArabicMirrorsTheRow) {
+    useLanguage(GetParam());
+    ClosePopup* popup = openPopup();
+    engine::Button* yes = popup->getYesButton();
+    engine::Button* no = popup->getNoButton();
+    ASSERT_NE(yes, nullptr);
+    ASSERT_NE(no, nullptr);
+    stepFrames(1);
+    const engine::FrameImage frame = engine::Director::instance().captureFrame();
+    const engine::Size design(1280, 800);
+    // A button's face beside its title, and the panel beside the row.
+    const auto face = [&](const engine::Button* button) {
+        const engine::Vec2 c = worldCentreOf(button);
+        return frame.pixelAtDesign({c.x - button->getContentSize().width / 2 + 40, c.y}, design);
+    };
+    const engine::Size p = pictureSize("popup/bg_s.png");
+    const engine::Color3B panelFace =
+        frame.pixelAtDesign({(1280 - p.width) / 2 + 30, worldCentreOf(no).y}, design);
+    const double noStandsOut = test::contrastRatio(face(no), panelFace);
+    const double yesStandsOut = test::contrastRatio(face(yes), panelFace);
+    EXPECT_GE(noStandsOut, 3.0) << "no does not stand out from the panel";
+    EXPECT_GE(noStandsOut, 2 * yesStandsOut) << "yes competes with no";
+    const engine::Color3B a = face(yes), b = face(no);
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 150) << "the same colour";
+    for (const engine::Button* button : {yes, no}) {
+        EXPECT_GE(test::contrastBesideInk(frame, design, *button->getTitleLabel()), 4.5)
+            << button->getTitleText();
+    }
+    const float yesX = worldCentreOf(yes).x;
+    const float noX = worldCentreOf(no).x;
+    if (GetParam() == 1) {
+        EXPECT_GT(yesX, noX) << "Arabic: the confirming answer on the right";
+    } else {
+        EXPECT_LT(yesX, noX);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClosePopupLanguageTest, ::testing::Values(0, 1), LanguageName());
+
+// The keyboard starts on no: the first Tab shows the focus there, and Enter before any key moved
+// the focus stays in the game.
+TEST_F(ClosePopupTest, NoTakesTheKeyboardsFirstFocusAndEnterStays) {
+    auto& keys = engine::Director::instance().getKeyboardNavigator();
+    keys.reset();
+    ClosePopup* popup = openPopup();
+    EXPECT_TRUE(keys.handleKey(engine::KeyCode::Tab, {}));
+    EXPECT_EQ(keys.focused(), popup->getNoButton());
+    keys.reset();
+
+    EXPECT_TRUE(keys.handleKey(engine::KeyCode::Enter, {}));
+    EXPECT_EQ(table.calls, std::vector<std::string>{"setEnabled 1"});
+    EXPECT_EQ(host->getChildByTag(3001), nullptr);
+    keys.reset();
 }
 
 struct AnswerCase {

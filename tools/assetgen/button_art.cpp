@@ -107,7 +107,8 @@ Canvas pill(int w, int h, Colour colour) {
     return canvas;
 }
 
-Canvas lightPill(int w, int h) {
+// A light pill with nothing on it: the quiet answer of a dialog.
+Canvas plainPill(int w, int h) {
     Canvas canvas(w, h);
     cairo_t* cr = canvas.cr();
     const double m = h * 0.1;
@@ -116,6 +117,14 @@ Canvas lightPill(int w, int h) {
     Shapes::softShadow(cr, m, m * 0.6, bw, bh, bh / 2, m, 0.35);
     Shapes::gradientBox(cr, m, m * 0.6, bw, bh, bh / 2, palette::kWhite, palette::kPanel.darker(0.92),
                         palette::kPanelEdge.darker(0.85), 2.0);
+    return canvas;
+}
+
+Canvas lightPill(int w, int h) {
+    Canvas canvas = plainPill(w, h);
+    cairo_t* cr = canvas.cr();
+    const double m = h * 0.1;
+    const double bh = h - 2 * m;
     // A small globe on the left and a turning arrow on the right say that the button cycles.
     const double gy = m * 0.6 + bh / 2;
     const double gr = bh * 0.26;
@@ -440,14 +449,14 @@ void ButtonArt::dialogButtons(AssetWriter& writer) {
                  {"btn_continue", Colour::rgb(26, 124, 60)},
                  {"btn_share", palette::kTextBlue},
                  {"btn_red", Colour::rgb(196, 40, 44)},
-                 {"btn_blue", palette::kTextBlue}};
+                 {"btn_blue", Colour::rgb(14, 96, 170)}};
     for (const auto& entry : pills) {
         const Canvas normal = pill(300, 90, entry.colour);
         writer.png(std::string("Buttons/") + entry.name + ".png", normal);
         writer.png(std::string("Buttons/") + entry.name + "_s.png", PictureFilter::pressed(normal));
     }
     // The quiet answer of a dialog beside its bright one.
-    const Canvas plain = lightPill(300, 90);
+    const Canvas plain = plainPill(300, 90);
     writer.png("Buttons/btn_plain.png", plain);
     writer.png("Buttons/btn_plain_s.png", PictureFilter::pressed(plain));
     writer.png("Buttons/btn_lang_small.png", lightPill(220, 70));

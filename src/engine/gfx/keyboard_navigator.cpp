@@ -45,6 +45,12 @@ Vec2 centre(const Rect& r) {
     return {r.midX(), r.midY()};
 }
 
+Node* defaultControl(const std::vector<Node*>& controls) {
+    const auto found = std::find_if(controls.begin(), controls.end(),
+                                    [](const Node* node) { return node->isKeyboardDefault(); });
+    return found == controls.end() ? nullptr : *found;
+}
+
 }  // namespace
 
 Rect KeyboardNavigator::worldRect(const Node* node) {
@@ -113,13 +119,20 @@ bool KeyboardNavigator::handleKey(KeyCode key, KeyModifiers modifiers) {
     const bool known =
         focused_ && std::find(controls.begin(), controls.end(), focused_.get()) != controls.end();
     if (pressing) {
-        if (!isShown() || !known) return false;
+        if (!isShown() || !known) {
+            // Before the focus is shown, Enter presses a dialog's default answer, if it has one.
+            Node* answer = defaultControl(controls);
+            if (!answer) return false;
+            press(answer);
+            return true;
+        }
         press(focused_.get());
         return true;
     }
     if (!known || !shown_) {
-        // The first key shows the focus where it is, or on the first control.
-        focus(known ? focused_.get() : controls.front());
+        // The first key shows the focus where it is, or on the default control, or on the first.
+        Node* start = defaultControl(controls);
+        focus(known ? focused_.get() : start ? start : controls.front());
         shown_ = true;
         return true;
     }
@@ -189,6 +202,11 @@ void KeyboardNavigator::update() {
     if (covered_ && std::find(controls.begin(), controls.end(), covered_.get()) != controls.end()) {
         focus(covered_.get());
         covered_.reset();
+        return;
+    }
+    // A dialog that came up over it starts on its default answer, if it has one.
+    if (Node* start = defaultControl(controls)) {
+        focus(start);
         return;
     }
     Node* nearest = nullptr;

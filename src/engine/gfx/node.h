@@ -175,6 +175,10 @@ class Node : public Ref {
         keyboardTapPoint_ = tapPoint;
     }
     [[nodiscard]] virtual bool isKeyboardFocusable() const { return keyboardFocusable_; }
+    // The control a dialog's keyboard focus starts on (its safe answer): the first navigation key
+    // shows the focus there, and Enter or Space presses it before any key has moved the focus.
+    void setKeyboardDefault(bool isDefault) { keyboardDefault_ = isDefault; }
+    [[nodiscard]] bool isKeyboardDefault() const { return keyboardDefault_; }
     // What the focus ring goes round, in node space: the content by default.
     [[nodiscard]] virtual Rect keyboardBounds() const {
         return Rect(0, 0, contentSize_.width, contentSize_.height);
@@ -227,6 +231,7 @@ class Node : public Ref {
     mutable bool transformDirty_ = true;
 
     bool keyboardFocusable_ = false;
+    bool keyboardDefault_ = false;
     std::optional<Vec2> keyboardTapPoint_;
 
     bool visible_ = true;
