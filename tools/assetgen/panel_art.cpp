@@ -45,8 +45,9 @@ Canvas resultPanel() {
     cairo_line_to(cr, 50, kRibbonTop + kRibbonHeight / 2);
     cairo_close_path(cr);
     cairo_pattern_t* ribbon = cairo_pattern_create_linear(0, kRibbonTop, 0, kRibbonTop + kRibbonHeight);
-    cairo_pattern_add_color_stop_rgb(ribbon, 0, 0.16, 0.55, 0.86);
-    cairo_pattern_add_color_stop_rgb(ribbon, 1, 0.04, 0.36, 0.64);
+    // Deep enough for the white line on it to read at 4.5 : 1 and more.
+    cairo_pattern_add_color_stop_rgb(ribbon, 0, 0.08, 0.40, 0.70);
+    cairo_pattern_add_color_stop_rgb(ribbon, 1, 0.03, 0.28, 0.52);
     cairo_set_source(cr, ribbon);
     cairo_fill(cr);
     cairo_pattern_destroy(ribbon);
@@ -57,6 +58,54 @@ Canvas resultPanel() {
         palette::kGoldDark.use(cr);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
+    }
+    return canvas;
+}
+
+// The end-of-game pictures, 72 units square: a gold cup with a star for a win, the same cup in grey
+// knocked over on its side for a loss.
+Canvas resultCup(bool win) {
+    constexpr int kSize = 72;
+    Canvas canvas(kSize, kSize);
+    cairo_t* cr = canvas.cr();
+    const Colour body = win ? palette::kGold : Colour::rgb(150, 154, 160);
+    const Colour edge = win ? palette::kGoldDark : Colour::rgb(92, 96, 104);
+    cairo_translate(cr, kSize / 2.0, kSize / 2.0);
+    if (!win) {
+        cairo_translate(cr, 0, 10);
+        cairo_rotate(cr, 1.75);  // on its side, the mouth to the right and a little down
+    }
+    cairo_set_line_width(cr, 2.5);
+    // The handles, then the bowl over them, the stem and the foot.
+    for (const double side : {-1.0, 1.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, side * 17, -14, 9, 0, 2 * 3.14159265);
+        edge.use(cr);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, -21, -26);
+    cairo_line_to(cr, 21, -26);
+    cairo_curve_to(cr, 21, -2, 12, 6, 0, 7);
+    cairo_curve_to(cr, -12, 6, -21, -2, -21, -26);
+    cairo_close_path(cr);
+    body.use(cr);
+    cairo_fill_preserve(cr);
+    edge.use(cr);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -4, 7, 8, 12);
+    body.use(cr);
+    cairo_fill_preserve(cr);
+    edge.use(cr);
+    cairo_stroke(cr);
+    Shapes::roundedRect(cr, -15, 19, 30, 9, 3);
+    body.use(cr);
+    cairo_fill_preserve(cr);
+    edge.use(cr);
+    cairo_stroke(cr);
+    if (win) {
+        Shapes::star(cr, 0, -12, 9, 4, 5, 0);
+        palette::kWhite.use(cr);
+        cairo_fill(cr);
     }
     return canvas;
 }
@@ -157,6 +206,8 @@ void PanelArt::write(AssetWriter& writer) {
     titleRule(blank.cr(), 1000, 150);
     writer.png("popup/bg_blank.png", blank);
     writer.png("popup/bg_result.png", resultPanel());
+    writer.png("popup/result_win.png", resultCup(true));
+    writer.png("popup/result_lose.png", resultCup(false));
     Canvas settings = plainPanel(900, 700);
     titleRule(settings.cr(), 900, 150);
     writer.png("popup/bg_settings.png", settings);
