@@ -8,12 +8,14 @@
 #include "engine/gfx/director.h"
 #include "engine/gfx/key_listener.h"
 #include "engine/gfx/label.h"
+#include "engine/gfx/layer_color.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
 #include "engine/gfx/move_to.h"
 #include "engine/gfx/scene.h"
 #include "engine/gfx/sequence.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/touch_listener.h"
 #include "services/app_service.h"
 #include "services/firebase.h"
 #include "services/game.h"
@@ -507,9 +509,23 @@ void MenuScene::updateBusy() {
     setEnabled(!busy);
     if (!busy) {
         removeChildByTag(kIndicatorTag);
+        removeChildByTag(kBusyVeilTag);
         return;
     }
     if (getChildByTag(kIndicatorTag)) return;
+    // A veil over the whole menu under the wheel: the screen shows that it waits, and no tap reaches
+    // it meanwhile.
+    auto& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    if (auto* veil =
+            engine::LayerColor::create(engine::Color4B(0, 0, 0, 128), visible.width, visible.height)) {
+        veil->setPosition(director.getVisibleOrigin());
+        engine::TouchListener guard;
+        guard.swallowTouches = true;
+        guard.onTouchBegan = [](const engine::Touch&) { return true; };
+        veil->addTouchListener(guard);
+        addChild(veil, kDialogDepth, kBusyVeilTag);
+    }
     auto* indicator = CircularIndicator::create();
     if (!indicator) return;
     addChild(indicator, kDialogDepth, kIndicatorTag);

@@ -45,6 +45,7 @@ class MenuScene : public engine::Layer, public MenuSceneListener, public MenuHos
     static constexpr float kAutoplayDelay = 1.0f;
     static constexpr int kIndicatorTag = 31;
     static constexpr int kRecordWaitTag = 32;  // the timer of a wait for the user's record
+    static constexpr int kBusyVeilTag = 33;    // the veil over the menu while it is busy
     // How long a ranked game waits for the signed-in user's record before it gives up.
     static constexpr float kRecordWaitSeconds = 15;
     static constexpr int kDialogDepth = 2001;

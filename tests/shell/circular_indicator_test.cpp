@@ -3,9 +3,14 @@
 
 #include "shell/circular_indicator.h"
 
+#include <algorithm>
+
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/layer.h"
+#include "engine/gfx/layer_color.h"
 #include "engine/gfx/sprite.h"
 #include "shell_test_support.h"
+#include "support/contrast.h"
 
 namespace shell_test {
 namespace {
@@ -70,6 +75,30 @@ TEST_F(CircularIndicatorTest, StoppingHidesOrFreezesTheWheel) {
         EXPECT_EQ(wheel->getWheel()->isVisible(), !hides);
         step(20);
         EXPECT_EQ(wheel->getWheel()->getSpriteFrame(), shown);
+    }
+}
+
+// The wheel shows over any screen: over white and over black its brightest spoke stands out from
+// the middle of the wheel by 4.5 : 1 at least.
+TEST_F(CircularIndicatorTest, TheWheelStandsOutOverALightAndADarkScreen) {
+    for (const engine::Color4B background :
+         {engine::Color4B(255, 255, 255, 255), engine::Color4B(0, 0, 0, 255)}) {
+        SCOPED_TRACE(static_cast<int>(background.r));
+        CircularIndicator* wheel = addWheel();
+        ASSERT_NE(wheel, nullptr);
+        layer_->addChild(engine::LayerColor::create(background, 1280, 800), 0);
+        wheel->startAnimating();
+        step();
+        const engine::FrameImage frame = director().captureFrame();
+        const engine::Size design = director().getDesignSize();
+        double brightest = 0;
+        for (float x = 608; x <= 672; x += 1) {
+            for (float y = 368; y <= 432; y += 1) {
+                brightest = std::max(brightest, test::relativeLuminance(frame.pixelAtDesign({x, y}, design)));
+            }
+        }
+        const double middle = test::relativeLuminance(frame.pixelAtDesign({640, 400}, design));
+        EXPECT_GE((brightest + 0.05) / (middle + 0.05), 4.5);
     }
 }
 

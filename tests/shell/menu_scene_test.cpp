@@ -5,6 +5,7 @@
 #include "shell/menu_scene.h"
 
 #include "engine/gfx/button.h"
+#include "engine/gfx/frame_image.h"
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
@@ -400,7 +401,24 @@ TEST_F(MenuSceneTest, TheBackKeyClosesEveryDialogOfTheMenuAndOnlyTheDialog) {
 
 TEST_F(MenuSceneTest, BusyIndicatorDisablesTheMenuWhileItSpins) {
     MenuScene* menu = openMenu();
+    step();
+    const engine::FrameImage before = director().captureFrame();
     menu->showProgress(true);
+    step();
+    // The whole screen under the wheel is visibly darker, and a tap on a button does nothing.
+    const engine::FrameImage busy = director().captureFrame();
+    auto* help = menu->getItemMenu(MenuScene::kHelpTag)->getChildren().front();
+    ASSERT_NE(help, nullptr);
+    const engine::Vec2 at =
+        help->convertToWorldSpace({help->getContentSize().width / 2, help->getContentSize().height / 2});
+    for (const engine::Vec2 point : {engine::Vec2(20, 20), engine::Vec2(640, 700), at}) {
+        const double lit = test::relativeLuminance(before.pixelAtDesign(point, director().getDesignSize()));
+        const double dimmed = test::relativeLuminance(busy.pixelAtDesign(point, director().getDesignSize()));
+        EXPECT_LE(dimmed, 0.6 * lit + 0.002) << point.x << ", " << point.y;
+    }
+    tapAt(at);
+    step(30);
+    EXPECT_EQ(findChild<HelpScene>(menu), nullptr) << "a tap went through the busy screen";
     auto* wheel = menu->getChildByTag<CircularIndicator>(MenuScene::kIndicatorTag);
     ASSERT_NE(wheel, nullptr);
     EXPECT_EQ(wheel->getLocalZOrder(), MenuScene::kDialogDepth);
@@ -409,6 +427,7 @@ TEST_F(MenuSceneTest, BusyIndicatorDisablesTheMenuWhileItSpins) {
     EXPECT_FALSE(menu->isEnabled());
     menu->showProgress(false);
     EXPECT_EQ(menu->getChildByTag(MenuScene::kIndicatorTag), nullptr);
+    EXPECT_EQ(menu->getChildByTag(MenuScene::kBusyVeilTag), nullptr);
     EXPECT_TRUE(menu->isEnabled());
 }
 

@@ -16,9 +16,15 @@ std::string rect(int x, int y, int w, int h) {
            std::to_string(h) + "}}";
 }
 
-// Frame f: twelve spokes, the brightest one at position f, the ones behind it fading out.
+// Frame f: twelve spokes on a dark disc, the brightest one at position f, the ones behind it fading
+// out.
 void drawFrame(cairo_t* cr, int frame, double cx, double cy) {
     constexpr int kSpokes = 12;
+    // A dark disc under the spokes: the white wheel shows over a light screen as well as a dark one.
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, 31, 0, 2 * std::numbers::pi);
+    cairo_set_source_rgba(cr, 0.04, 0.07, 0.1, 0.78);
+    cairo_fill(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int spoke = 0; spoke < kSpokes; ++spoke) {
         const int age = (frame - spoke + kSpokes) % kSpokes;
