@@ -102,6 +102,22 @@ const ShotRegistry::Registrar doublingKing("doubling_king", kBoth,
 const ShotRegistry::Registrar doublingQueens("doubling_queens", kBoth,
                                              [](ShotStage& stage) { return doublingIn(stage, kBidQueens); });
 
+// The King of Hearts offered and switched on: the card lit, its caption saying it is doubled.
+const ShotRegistry::Registrar doublingOn("doubling_toggle_on", kBoth, [](ShotStage& stage) {
+    TableDriver driver(stage);
+    driver.doubleWhenOffered = false;
+    const bool offered = playToState(stage, driver, {}, [](TableDriver& d) {
+        auto* dialog = d.dialog<DuplicateScene>();
+        return dialog && dialog->getCardButton(kKingOfHeartsBit) != nullptr;
+    });
+    auto* dialog = driver.dialog<DuplicateScene>();
+    if (!offered || !dialog) return false;
+    const engine::Vec2 at = TableDriver::worldCentreOf(dialog->getCardButton(kKingOfHeartsBit));
+    stage.tap(at.x, at.y);
+    stage.settle();
+    return dialog->getChosenMask() == kKingOfHeartsBit;
+});
+
 // Whether a seat shows the mark of a doubled card.
 bool seatShowsDoubling(const GameScene& screen) {
     for (int seat = 0; seat < 4; ++seat) {
@@ -179,6 +195,9 @@ const ShotRegistry::Registrar rankedLost("game_over_ranked_lost", kBoth,
                                          [](ShotStage& stage) { return gameOver(stage, kRanked, false); });
 const ShotRegistry::Registrar partnersWon("game_over_partners_won", kBoth, [](ShotStage& stage) {
     return gameOver(stage, kTraining, true, true);
+});
+const ShotRegistry::Registrar partnersLost("game_over_partners_ranked_lost", kBoth, [](ShotStage& stage) {
+    return gameOver(stage, kRanked, false, true);
 });
 
 // --- the settings slide and the leave-game confirmation --------------------------------------------
