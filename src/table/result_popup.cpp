@@ -170,8 +170,10 @@ void ResultPopup::addStandings() {
     float y = firstY;
     for (const Standing& standing : standings) {
         if (standing.user) {
-            if (auto* band = engine::LayerColor::create(kUserBand, kTotalX - kPlaceX + 60, kRowStep - 4)) {
-                band->setPosition(at(rtl ? kTotalX + 20 : kPlaceX - 40), y - (kRowStep - 4) / 2);
+            // A row tall, a little above the row's centre, where the letters' ink lies (Arabic's marks
+            // above the letters included).
+            if (auto* band = engine::LayerColor::create(kUserBand, kTotalX - kPlaceX + 60, kRowStep)) {
+                band->setPosition(at(rtl ? kTotalX + 20 : kPlaceX - 40), y - kRowStep / 2 + 2);
                 addChild(band, 3);
             }
         }

@@ -57,7 +57,7 @@ class ResultPopup : public TableDialog {
     void addRowButton(engine::Button* button);
 
     static constexpr int kResultTag = 7;
-    static constexpr float kRowStep = 38;
+    static constexpr float kRowStep = 40;
     // The standings' text and the band behind the user's row.
     static constexpr engine::Color4B kRowColour{59, 59, 59, 255};
     static constexpr engine::Color4B kPlaceColour{10, 86, 150, 255};

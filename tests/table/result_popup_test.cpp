@@ -217,7 +217,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // What a player sees must fit: the title, its picture, the meaning line on the ribbon, every row of
 // the standings and the buttons lie on the panel's face without touching one another, every text of
-// the popup's own reads at 4.5 : 1 at least (the buttons' pictures have their own checks), and Arabic mirrors the columns (place on the right) and the button row.
+// the popup's own reads at 4.5 : 1 at least (the buttons' pictures have their own checks), and Arabic mirrors
+// the columns (place on the right) and the button row.
 struct LayoutCase {
     const char* name;
     int language;
