@@ -220,10 +220,12 @@ void StatsScene::rebuild() {
     rowsMenu_ = nullptr;
     recentRows_.clear();
 
-    // Without a game there is nothing to choose between or to reset.
+    // Without a game there is nothing to choose between or to reset. After a reset the kept games
+    // are still there, and their list stays in reach.
     const bool any = hasGames();
-    for (StatsButton* button : tabButtons_) button->setVisible(any);
-    for (StatsButton* button : filterButtons_) button->setVisible(any);
+    const bool browsable = any || !recent_.empty();
+    for (StatsButton* button : tabButtons_) button->setVisible(browsable);
+    for (StatsButton* button : filterButtons_) button->setVisible(browsable);
     if (reset_) reset_->setVisible(any);
     for (std::size_t i = 0; i < tabButtons_.size(); ++i) tabButtons_[i]->setChosen(kTabs[i] == tab_);
     for (std::size_t i = 0; i < filterButtons_.size(); ++i)
@@ -237,7 +239,7 @@ void StatsScene::rebuild() {
         showMessage("stats_unreadable");
         return;
     }
-    if (!any) {
+    if (!any && !(browsable && tab_ == Tab::Recent)) {
         showMessage("stats_empty");
         return;
     }

@@ -284,7 +284,7 @@ TEST_F(StatsSceneTest, AFilterCountsTheGamesOfItsSideOfTheMode) {
 }
 
 TEST_F(StatsSceneTest, ResetAsksFirstAndThenForgetsEveryGame) {
-    ASSERT_EQ(play(5), 5);
+    ASSERT_EQ(play(5, 3), 5);
     StatsScene* screen = openStats();
     tap(screen->getResetButton());
     auto* confirm = findChild<ResetStatsPopup>(screen);
@@ -302,6 +302,10 @@ TEST_F(StatsSceneTest, ResetAsksFirstAndThenForgetsEveryGame) {
     ASSERT_NE(screen->getMessage(), nullptr);
     EXPECT_EQ(screen->getMessage()->getString(), getString4Key("stats_empty"));
     EXPECT_FALSE(screen->getResetButton()->isVisible());
+    // The kept games are not statistics: their list is still one tap away.
+    ASSERT_TRUE(screen->getTabButton(StatsScene::Tab::Recent)->isVisible());
+    tap(screen->getTabButton(StatsScene::Tab::Recent));
+    EXPECT_EQ(screen->getRecentRows().size(), 3u);
 }
 
 TEST_F(StatsSceneTest, ARecentGameOpensInTheReplayViewerWhichLeadsBackToTheList) {
