@@ -120,12 +120,13 @@ bool UserScene::init() {
         addChild(icon, 1);
         const engine::Size size = icon->getContentSize();
         if (auto* caption =
-                engine::Label::createWithTTF(getString4Key(kIcons[i].captionKey), getFont(0), 50)) {
+                engine::Label::createWithTTF(getString4Key(kIcons[i].captionKey), getFont(0), 40)) {
             caption->setTextColor(engine::Color4B(kFigureBlue, 255));
             caption->setPosition(size.width / 2, size.height * 13 / 16);
-            // A long caption ("انتصارات متتالية") shrinks to the circle's chord at its height, and
-            // stays below the circle's top.
-            caption->setFitSize({size.width * 0.75f, size.height * 0.3f});
+            // A long caption ("انتصارات متتالية") shrinks to the circle's chord at its height, on one line.
+            const float room = size.width * 0.75f;
+            const float width = caption->getContentSize().width;
+            if (width > room) caption->setScale(room / width);
             icon->addChild(caption);
         }
         addLabel("0", 0, 50, kFigureBlue, {at.x, at.y - size.height * 5 / 16}, 2, kIcons[i].counterTag);

@@ -1082,7 +1082,7 @@ void GameScene::setScoreLabel(int seat, int score) {
 void GameScene::initScoreLabel() {
     const int used = AppService::isPartner() ? 2 : 4;
     for (int k = 0; k < used; ++k) {
-        if (auto* label = scoreLabels[static_cast<std::size_t>(k)]) label->setString("0");
+        if (auto* label = scoreLabels[static_cast<std::size_t>(k)]) label->setString(localNumber(0));
     }
 }
 

@@ -23,6 +23,7 @@
 #include "services/app_service.h"
 #include "services/game.h"
 #include "services/language_manager.h"
+#include "services/number_text.h"
 #include "services/statistics.h"
 #include "support/cards.h"
 #include "support/log_capture.h"
@@ -275,6 +276,21 @@ TEST_F(GameSceneTest, PartnerModeShowsEachTeamsSum) {
     screen->initScoreLabel();
     EXPECT_EQ(screen->getScoreLabel(0)->getString(), "0");
     EXPECT_EQ(screen->getScoreLabel(1)->getString(), "0");
+}
+
+// A new deal clears the scoreboard to the language's own zero, as every other number is written.
+TEST_F(GameSceneTest, ANewDealClearsTheScoreboardInTheLanguagesDigits) {
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        GameScene* screen = quietTable();
+        ASSERT_NE(screen, nullptr);
+        screen->onShowScore(2, -75, -75);
+        screen->newRound();
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(screen->getScoreLabel(seat)->getString(), localNumber(0));
+    }
+    useLanguage(0);
 }
 
 TEST_F(GameSceneTest, SoloScoreGoesToTheSeatsOwnColumnAndSeatView) {
