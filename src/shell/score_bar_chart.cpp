@@ -24,23 +24,6 @@ constexpr float kEndRoom = 20;
 constexpr float kTop = 100;
 constexpr float kBottom = 104;
 
-const char* iconOf(BidType contract) {
-    switch (contract) {
-        case kBidKing:
-            return "popup/K.png";
-        case kBidQueens:
-            return "popup/Q.png";
-        case kBidDiamonds:
-            return "popup/D.png";
-        case kBidLotosh:
-            return "popup/L.png";
-        case kBidTrix:
-            return "popup/T.png";
-        default:
-            return "popup/C.png";
-    }
-}
-
 // A filled box between two reading-order x and two y, mirrored with the plate.
 void box(engine::DrawNode* draw, const StatsPlate& plate, float x0, float x1, float y0, float y1,
          const engine::Color4B& colour) {
@@ -127,7 +110,7 @@ bool ScoreBarChart::initWithFigures(const engine::Size& size, const StatsFigures
             addText(StatsText::number(std::lround(value)), 0, 20, kInk, {x0 + bar / 2, labelY}, Align::Center,
                     group / 2);
         }
-        if (auto* icon = engine::Sprite::create(iconOf(contract.contract))) {
+        if (auto* icon = engine::Sprite::create(StatsText::contractIcon(contract.contract))) {
             icon->setScale(0.8f);
             icon->setPosition(x(middle), 58);
             addChild(icon, 2);

@@ -60,23 +60,6 @@ const char* tabKey(StatsScene::Tab tab) {
     return "stats_tab_overview";
 }
 
-const char* iconOf(BidType contract) {
-    switch (contract) {
-        case kBidKing:
-            return "popup/K.png";
-        case kBidQueens:
-            return "popup/Q.png";
-        case kBidDiamonds:
-            return "popup/D.png";
-        case kBidLotosh:
-            return "popup/L.png";
-        case kBidTrix:
-            return "popup/T.png";
-        default:
-            return "popup/C.png";
-    }
-}
-
 std::string perDeal(int count, int deals) {
     return StatsText::decimal(deals ? static_cast<double>(count) / deals : 0.0);
 }
@@ -327,7 +310,7 @@ StatsPlate* StatsScene::buildContractCard(const ContractFigures& contract, const
     if (!card) return nullptr;
     const float w = size.width;
     const float top = size.height - 28;
-    if (auto* icon = engine::Sprite::create(iconOf(contract.contract))) {
+    if (auto* icon = engine::Sprite::create(StatsText::contractIcon(contract.contract))) {
         icon->setScale(0.85f);
         icon->setPosition(card->x(34), top);
         card->addChild(icon, 2);

@@ -139,3 +139,20 @@ std::string StatsText::filterName(StatsFilter filter) {
     }
     return {};
 }
+
+const char* StatsText::contractIcon(BidType contract) {
+    switch (contract) {
+        case kBidKing:
+            return "popup/K.png";
+        case kBidQueens:
+            return "popup/Q.png";
+        case kBidDiamonds:
+            return "popup/D.png";
+        case kBidLotosh:
+            return "popup/L.png";
+        case kBidTrix:
+            return "popup/T.png";
+        default:
+            return "popup/C.png";
+    }
+}

@@ -32,6 +32,8 @@ class StatsText {
     [[nodiscard]] static std::string format(const char* key, const std::vector<std::string>& values);
 
     [[nodiscard]] static std::string contractName(BidType contract);
+    // The contract's round icon, as the score sheet shows it.
+    [[nodiscard]] static const char* contractIcon(BidType contract);
     [[nodiscard]] static std::string kindName(GameKind kind);
     // "Kingdom, solo" and its siblings, as the main menu's mode button names them.
     [[nodiscard]] static std::string modeName(bool partner, bool complex);

@@ -44,6 +44,7 @@
 #include "services/statistics.h"
 #include "stats/stats_counter.h"
 #include "table/bid_scene.h"
+#include "table/card_pictures.h"
 #include "table/card_sprite.h"
 #include "table/close_popup.h"
 #include "table/deck_sprite.h"
@@ -64,20 +65,6 @@ constexpr std::array<int, kSeatCount> kSeatZ = {110, 102, 103, 104};
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kSlideDelay = 0.05f;
 constexpr float kClearSeconds = 0.5f;
-
-struct SuitLetter {
-    Suit suit;
-    const char* letter;
-};
-constexpr std::array<SuitLetter, 4> kSuits = {SuitLetter{kHearts, "h"}, SuitLetter{kClubs, "c"},
-                                              SuitLetter{kDiamonds, "d"}, SuitLetter{kSpades, "s"}};
-
-const char* suitLetter(Suit suit) {
-    for (const auto& entry : kSuits) {
-        if (entry.suit == suit) return entry.letter;
-    }
-    return nullptr;
-}
 
 bool inSeatRange(int seat) {
     return seat >= 0 && seat < kSeatCount;
@@ -599,10 +586,10 @@ void GameScene::buildDimOverlay() {
 
 void GameScene::loadAllCards() {
     cardViews.clear();
-    for (const auto& [suit, letter] : kSuits) {
+    for (const auto& entry : CardPictures::kSuits) {
+        const Suit suit = entry.suit;
         for (int value = kTwo; value <= kAce; ++value) {
-            char name[32];
-            std::snprintf(name, sizeof name, "cards/normal/%s%d.png", letter, value);
+            const std::string name = CardPictures::name(suit, value, CardPictures::Size::Normal);
             auto* card = CardSprite::create();
             if (!card) {
                 ENGINE_LOG_ERROR("GameScene loadAllCards exception");
@@ -875,10 +862,9 @@ void GameScene::showLastCards(const std::array<Card, 4>& trick) {
     initLastCards();
     for (int s = 0; s < kSeatCount; ++s) {
         const Card card = trick[static_cast<std::size_t>(s)];
-        const char* letter = suitLetter(card.suit);
+        const char* letter = CardPictures::suitLetter(card.suit);
         if (!letter) continue;
-        char name[32];
-        std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
+        const std::string name = CardPictures::name(card.suit, card.value, CardPictures::Size::Small);
         if (auto* view = getSeat(s)) view->showLastSuit(letter);
         if (auto* small = DeckSprite::create(name)) {
             small->setPosition(lastTrickPlace(s, {w, h}, small->getContentSize()));
@@ -914,7 +900,7 @@ void GameScene::showTrixGuides(bool show) {
     if (!show || !seats[0]) return;
     auto* guides = engine::Node::create();
     if (!guides) return;
-    for (const auto& [suit, letter] : kSuits) {
+    for (const auto& [suit, letter] : CardPictures::kSuits) {
         const int index = get_card_index(Card{suit, kJack});
         if (index < 0 || index >= static_cast<int>(cardViews.size())) continue;
         const CardSprite* jack = cardViews[static_cast<std::size_t>(index)].get();

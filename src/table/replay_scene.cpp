@@ -16,6 +16,7 @@
 #include "services/app_service.h"
 #include "services/language_manager.h"
 #include "services/number_text.h"
+#include "table/card_pictures.h"
 #include "table/card_sprite.h"
 #include "table/deck_sprite.h"
 #include "table/player_object.h"
@@ -24,20 +25,6 @@
 namespace {
 
 constexpr std::array<int, 4> kSeatZ = {110, 102, 103, 104};
-
-struct SuitLetter {
-    Suit suit;
-    const char* letter;
-};
-constexpr std::array<SuitLetter, 4> kSuits = {SuitLetter{kHearts, "h"}, SuitLetter{kClubs, "c"},
-                                              SuitLetter{kDiamonds, "d"}, SuitLetter{kSpades, "s"}};
-
-const char* suitLetter(Suit suit) {
-    for (const auto& entry : kSuits) {
-        if (entry.suit == suit) return entry.letter;
-    }
-    return nullptr;
-}
 
 // The computer seats' open hands: two rows of small cards (seven, then six) beside each seat, clear
 // of the trick, the Trix layout, the avatars and the boxes in the corners. The first card's centre
@@ -150,10 +137,10 @@ void ReplayScene::buildTable() {
         seats[static_cast<std::size_t>(s)] = seat;
     }
 
-    for (const auto& [suit, letter] : kSuits) {
+    for (const auto& entry : CardPictures::kSuits) {
+        const Suit suit = entry.suit;
         for (int value = kTwo; value <= kAce; ++value) {
-            char name[32];
-            std::snprintf(name, sizeof name, "cards/normal/%s%d.png", letter, value);
+            const std::string name = CardPictures::name(suit, value, CardPictures::Size::Normal);
             auto* card = CardSprite::create();
             if (!card) continue;
             card->setCard(name, suit, value);
@@ -494,11 +481,10 @@ void ReplayScene::showLastTrick() {
                                                 engine::Vec2(3 * w / 4, h / 3 + 3)};
     for (int s = 0; s < 4; ++s) {
         const Card card = frame.table.lastTrick[static_cast<std::size_t>(s)];
-        const char* letter = suitLetter(card.suit);
+        const char* letter = CardPictures::suitLetter(card.suit);
         if (!letter) continue;
         if (PlayerObject* seat = getSeat(s)) seat->showLastSuit(letter);
-        char name[32];
-        std::snprintf(name, sizeof name, "cards/small/%s%d.png", letter, card.value);
+        const std::string name = CardPictures::name(card.suit, card.value, CardPictures::Size::Small);
         if (auto* small = DeckSprite::create(name)) {
             small->setPosition(places[static_cast<std::size_t>(s)]);
             box->addChild(small, 5);
