@@ -68,7 +68,9 @@ class GameScene : public engine::Layer,
     static constexpr int kTrixGuideTag = 88;
     static constexpr int kDialogTag = 2000;
     // z-orders of the screen's children.
-    static constexpr int kDialogZ = 2000;
+    // Over the home button (2200) and the settings slide's strip (2500): nothing of the table
+    // draws over a dialog; the leave confirmation comes over everything.
+    static constexpr int kDialogZ = 2800;
     static constexpr int kClosePopupZ = 3001;
     static constexpr int kSlideZ = 2500;
     // The part of the settings slide that shows while it is closed.

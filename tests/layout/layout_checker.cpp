@@ -165,6 +165,35 @@ double textContrast(const engine::FrameImage& frame, engine::Size design, const 
     return ratios[ratios.size() / 2];
 }
 
+bool isDescendant(const engine::Node* node, const engine::Node* ancestor) {
+    for (; node; node = node->getParent()) {
+        if (node == ancestor) return true;
+    }
+    return false;
+}
+
+// A dialog's layer lies over the whole screen below it: nothing of that screen draws over it.
+void checkDialogOnTop(const std::vector<Drawn>& drawn, std::size_t top, engine::Size design,
+                      std::vector<LayoutFault>& faults) {
+    const bool overSomething = std::any_of(drawn.begin(), drawn.begin() + static_cast<std::ptrdiff_t>(top),
+                                           [](const Drawn& d) { return isPlate(d.node); });
+    if (top == 0 || !overSomething) return;  // the screen's own background, no dialog
+    // The dialog is the veil, or the clear full-screen layer that holds it with the panel.
+    const engine::Node* dialog = drawn[top].node;
+    while (const auto* parent = dynamic_cast<const engine::LayerColor*>(dialog->getParent())) {
+        if (parent->getOpacity() != 0 || !fullScreen(contentBounds(*parent), design)) break;
+        dialog = parent;
+    }
+    for (const Drawn& d : drawn) {
+        if (d.rank <= top || isDescendant(d.node, dialog)) continue;
+        const auto* label = dynamic_cast<const engine::Label*>(d.node);
+        if (!isPlate(d.node) && !(label && label->getOpacity() > 0 && !label->getString().empty())) continue;
+        // Only what the player sees: a plate inside a parked menu off the screen is not.
+        if (!intersection(d.bounds, engine::Rect(0, 0, design.width, design.height))) continue;
+        faults.push_back({"dialog-on-top", describeNode(*d.node) + " draws over " + describeNode(*dialog)});
+    }
+}
+
 void checkControls(const std::vector<Drawn>& drawn, engine::Size design, std::vector<LayoutFault>& faults) {
     const engine::Rect screen(0, 0, design.width, design.height);
     std::vector<engine::Node*> controls = engine::Director::instance().getKeyboardNavigator().candidates();
@@ -290,6 +319,7 @@ std::vector<LayoutFault> checkLayout(const engine::FrameImage& frame) {
     collect(*scene, std::nullopt, drawn);
     const std::size_t top = topLayerStart(drawn, design);
     checkControls(drawn, design, faults);
+    checkDialogOnTop(drawn, top, design, faults);
     for (const Drawn& d : drawn) {
         if (const auto* label = dynamic_cast<const engine::Label*>(d.node))
             checkLabel(*label, d, drawn, top, frame, design, faults);

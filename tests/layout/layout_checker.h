@@ -11,6 +11,7 @@
 //   arabic-align   Arabic text in a box wider than itself is right-aligned (or centred on one line)
 //   blank-label    no label draws letters its fonts lack (they show as nothing)
 //   covered        no picture drawn later (an icon, a mark, a card) lies over a label's letters
+//   dialog-on-top  nothing of the screen under an open dialog draws over the dialog's layer
 //
 // The top layer is what lies above the last full-screen dialog layer (or the whole screen when none
 // is open): what lies under a dialog's veil is neither pressed nor read.

@@ -143,6 +143,21 @@ TEST_F(LayoutCheckerTest, WhatLiesUnderADialogIsNeitherPressedNorRead) {
     EXPECT_EQ(faults(), std::vector<std::string>());
 }
 
+TEST_F(LayoutCheckerTest, APictureOfTheScreenOverADialogIsFound) {
+    engine::Node* screen = table();
+    label(screen, "Score: 10", {200, 700}, engine::Color3B(250, 240, 200));
+    auto* dialog = engine::LayerColor::create(engine::Color4B(0, 0, 0, 141), 1280, 800);
+    screen->addChild(dialog, 10);
+    plate(dialog, {640, 400});
+    // The screen's button drawn above the dialog's layer.
+    auto* above = engine::Sprite::create("Buttons/home.png");
+    above->setPosition(1200, 400);
+    screen->addChild(above, 20);
+    const std::vector<std::string> found = faults();
+    EXPECT_TRUE(has(found, "dialog-on-top", "Buttons/home.png")) << ::testing::PrintToString(found);
+    EXPECT_FALSE(has(found, "dialog-on-top", "btn_red.png"));
+}
+
 TEST_F(LayoutCheckerTest, AMovingCardIsNotASettledScreen) {
     engine::Node* screen = table();
     auto* card = engine::Sprite::create("Buttons/btn_close.png");
