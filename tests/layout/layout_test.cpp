@@ -33,6 +33,9 @@ struct KnownFault {
 
 // clang-format off
 const KnownFault kKnownFaults[] = {
+    // Not a fault: the busy wheel is its veil's sibling, meant to draw over it; the check takes a
+    // veil's later siblings for the screen below.
+    {"busy_indicator", "", "dialog-on-top", "c_indicator.png", "the busy wheel over its own veil, a sibling of it"},
     // The profile: the streak's caption is wider than its circle.
     {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
     // Arabic button rows.
