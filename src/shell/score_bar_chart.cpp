@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr engine::Color3B kBlue{15, 115, 195};
+constexpr engine::Color3B kBlue{10, 92, 168};  // 4.5 : 1 and more on the light plates
 constexpr engine::Color3B kInk{59, 59, 59};
 constexpr engine::Color4B kGrid{205, 210, 220, 255};
 constexpr engine::Color4B kZero{90, 90, 100, 255};

@@ -4,7 +4,7 @@
 #include "shell/stats_plate.h"
 
 namespace {
-constexpr engine::Color3B kBlue{15, 115, 195};
+constexpr engine::Color3B kBlue{10, 92, 168};  // 4.5 : 1 and more, on the light button and under white
 constexpr engine::Color4B kIdle{250, 250, 252, 235};
 constexpr engine::Color4B kIdlePressed{200, 210, 225, 245};
 constexpr engine::Color4B kChosen{15, 115, 195, 255};

@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr engine::Color3B kBlue{15, 115, 195};
+constexpr engine::Color3B kBlue{10, 92, 168};  // 4.5 : 1 and more on the light plates
 constexpr engine::Color3B kInk{59, 59, 59};
-constexpr engine::Color3B kWinGreen{30, 130, 70};
+constexpr engine::Color3B kWinGreen{22, 110, 56};  // 4.5 : 1 and more on the light plates
 constexpr engine::Color3B kLossRed{190, 45, 45};
 using Align = engine::TextHAlignment;
 

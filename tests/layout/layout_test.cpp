@@ -40,12 +40,6 @@ const KnownFault kKnownFaults[] = {
     {"profile", "ar", "contrast", "انتصارات متتالية", "the caption spills out of its circle onto the navy (1.6 : 1)"},
     // Arabic button rows.
     {"login_failed_dialog", "ar", "contrast", "العب دون اتصال", "the Arabic title overflows its button onto the white panel"},
-    // The statistics screen: its grey captions on the dark panels (4.0 to 4.5 : 1).
-    {"statistics_overview", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
-    {"statistics_overview_partners", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
-    {"statistics_contracts", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
-    {"statistics_recent_games", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
-    {"statistics_game_summary", "", "contrast", "", "the statistics screen's captions are grey on its dark panels"},
     {"statistics_reset_confirmation", "ar", "arabic-align", "tag 4", "the reset question wraps to two centred lines in a tall window"},
 };
 // clang-format on
