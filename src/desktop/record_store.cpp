@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "stats/record_schema.h"
+#include "stats/sqlite_statement.h"
 
 namespace {
 
@@ -28,61 +29,18 @@ constexpr int kSchemaVersion = 1;
 
 constexpr const char* kColumns = "id, name, win, lose, streak, points, last_seen";
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement prepare(sqlite3* db, const std::string& sql) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return nullptr;
-    return Statement(statement);
-}
-
-void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
-    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-}
-
-std::string columnText(sqlite3_stmt* statement, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
-                : std::string();
-}
-
-int columnInt(sqlite3_stmt* statement, int column) {
-    return static_cast<int>(
-        std::clamp<sqlite3_int64>(sqlite3_column_int64(statement, column), INT_MIN, INT_MAX));
-}
+using sqlite::bindText;
+using sqlite::columnInt;
+using sqlite::columnText;
+using sqlite::prepare;
+using sqlite::Statement;
+using sqlite::Transaction;
 
 PlayerRecord readRecord(sqlite3_stmt* statement) {
     return PlayerRecord{columnText(statement, 0), columnText(statement, 1), columnInt(statement, 2),
                         columnInt(statement, 3),  columnInt(statement, 4),  columnInt(statement, 5),
                         columnText(statement, 6)};
 }
-
-// Commits on success; rolls back whatever was left open otherwise.
-class Transaction {
-  public:
-    explicit Transaction(sqlite3* db) : db_(db) {
-        begun_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~Transaction() {
-        if (begun_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    [[nodiscard]] bool begun() const { return begun_; }
-    bool commit() {
-        if (!begun_ || sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-        begun_ = false;
-        return true;
-    }
-
-  private:
-    sqlite3* db_;
-    bool begun_ = false;
-};
 
 }  // namespace
 

@@ -24,9 +24,11 @@ bool AccessibilityPopup::init() {
     addRowLabel("larger_cards", cy + 145);
     addCycleButton(cy + 135, kCardSizeTag, &AccessibilityPopup::menuCardSizeCallback);
     addRowLabel("reduced_motion", cy + 40);
-    motionSwitch_ = addSwitch(cy + 40, kMotionMenuTag, &AccessibilityPopup::menuMotionCallback);
+    motionSwitch_ =
+        addSwitch(cy + 40, kMotionMenuTag, [this](engine::Ref* sender) { menuMotionCallback(sender); });
     addRowLabel("four_colour_deck", cy - 65);
-    fourColourSwitch_ = addSwitch(cy - 65, kFourColourMenuTag, &AccessibilityPopup::menuFourColourCallback);
+    fourColourSwitch_ = addSwitch(cy - 65, kFourColourMenuTag,
+                                  [this](engine::Ref* sender) { menuFourColourCallback(sender); });
     addRowLabel("volume", cy - 170);
     addCycleButton(cy - 180, kVolumeTag, &AccessibilityPopup::menuVolumeCallback);
     showValues();
@@ -51,19 +53,6 @@ engine::Button* AccessibilityPopup::addCycleButton(float y, int tag,
     button->addClickEventListener([this, handler](engine::Ref* sender) { (this->*handler)(sender); });
     addChild(button, 7, tag);
     return button;
-}
-
-engine::MenuItemToggle* AccessibilityPopup::addSwitch(float y, int tag,
-                                                      void (AccessibilityPopup::*handler)(engine::Ref*)) {
-    auto* on = engine::MenuItemImage::create("Buttons/switch_on.png", "Buttons/switch_on.png");
-    auto* off = engine::MenuItemImage::create("Buttons/switch_off.png", "Buttons/switch_off.png");
-    if (!on || !off) return nullptr;
-    auto* toggle = engine::MenuItemToggle::createWithCallback(
-        [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, {on, off});
-    if (!toggle) return nullptr;
-    toggle->setPosition(panelLeft() + 2 * panelSize().width / 3 + 20, y);
-    addChild(engine::Menu::create(toggle), 10, tag);
-    return toggle;
 }
 
 engine::Button* AccessibilityPopup::getCardSizeButton() const {

@@ -33,7 +33,6 @@ class AccessibilityPopup : public MenuDialog {
   private:
     void addRowLabel(const char* key, float y);
     engine::Button* addCycleButton(float y, int tag, void (AccessibilityPopup::*handler)(engine::Ref*));
-    engine::MenuItemToggle* addSwitch(float y, int tag, void (AccessibilityPopup::*handler)(engine::Ref*));
     void showValues();
 
     engine::MenuItemToggle* motionSwitch_ = nullptr;  // borrowed

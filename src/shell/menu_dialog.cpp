@@ -6,6 +6,7 @@
 #include "engine/gfx/label.h"
 #include "engine/gfx/menu.h"
 #include "engine/gfx/menu_item_image.h"
+#include "engine/gfx/menu_item_toggle.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/touch_listener.h"
 #include "services/app_service.h"
@@ -66,6 +67,17 @@ bool MenuDialog::buildFrame(const std::string& panelImage, const char* titleKey,
         addChild(engine::Menu::create(closeItem_), depths.close);
     }
     return true;
+}
+
+engine::MenuItemToggle* MenuDialog::addSwitch(float y, int tag, std::function<void(engine::Ref*)> onToggle) {
+    auto* on = engine::MenuItemImage::create("Buttons/switch_on.png", "Buttons/switch_on.png");
+    auto* off = engine::MenuItemImage::create("Buttons/switch_off.png", "Buttons/switch_off.png");
+    if (!on || !off) return nullptr;
+    auto* toggle = engine::MenuItemToggle::createWithCallback(std::move(onToggle), {on, off});
+    if (!toggle) return nullptr;
+    toggle->setPosition(panelLeft() + 2 * panelSize().width / 3 + 20, y);
+    addChild(engine::Menu::create(toggle), 10, tag);
+    return toggle;
 }
 
 engine::Button* MenuDialog::createRedButton(const char* titleKey) {

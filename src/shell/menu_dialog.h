@@ -16,6 +16,8 @@ namespace engine {
 class Button;
 class Label;
 class MenuItemImage;
+class MenuItemToggle;
+class Ref;
 class Sprite;
 }  // namespace engine
 
@@ -58,6 +60,8 @@ class MenuDialog : public engine::LayerColor {
     // Dimming, panel, title and close item; false when the panel picture is missing.
     bool buildFrame(const std::string& panelImage, const char* titleKey, TitlePlacement placement,
                     FrameDepths depths);
+    // An on/off switch at height y, two thirds across the panel, added under `tag` in its own menu.
+    engine::MenuItemToggle* addSwitch(float y, int tag, std::function<void(engine::Ref*)> onToggle);
     // A red titled button (font 0, size 45, white).
     static engine::Button* createRedButton(const char* titleKey);
     // A label of a language key's text in the current language's font.

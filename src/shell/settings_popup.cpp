@@ -29,11 +29,13 @@ bool SettingsPopup::init() {
     const float cy = centre_.y;
 
     addRowLabel("music", cy + 145);
-    soundSwitch_ = addSwitch(cy + 145, kSoundMenuTag, &SettingsPopup::menuSoundCallback);
+    soundSwitch_ =
+        addSwitch(cy + 145, kSoundMenuTag, [this](engine::Ref* sender) { menuSoundCallback(sender); });
     if (soundSwitch_) soundSwitch_->setSelectedIndex(AppService::isMuteVolume() ? 1 : 0);
 
     addRowLabel("notifications", cy + 60);
-    notifySwitch_ = addSwitch(cy + 60, kNotifyMenuTag, &SettingsPopup::menuNotifyCallback);
+    notifySwitch_ =
+        addSwitch(cy + 60, kNotifyMenuTag, [this](engine::Ref* sender) { menuNotifyCallback(sender); });
     if (notifySwitch_)
         notifySwitch_->setSelectedIndex(engine::UserDefault::getBool(kNotificationKey) ? 0 : 1);
 
@@ -98,19 +100,6 @@ void SettingsPopup::addRowLabel(const char* key, float y, float size) {
         label->setPosition(panelLeft() + panelSize().width / 3, y);
         addChild(label, 3);
     }
-}
-
-engine::MenuItemToggle* SettingsPopup::addSwitch(float y, int tag,
-                                                 void (SettingsPopup::*handler)(engine::Ref*)) {
-    auto* on = engine::MenuItemImage::create("Buttons/switch_on.png", "Buttons/switch_on.png");
-    auto* off = engine::MenuItemImage::create("Buttons/switch_off.png", "Buttons/switch_off.png");
-    if (!on || !off) return nullptr;
-    auto* toggle = engine::MenuItemToggle::createWithCallback(
-        [this, handler](engine::Ref* sender) { (this->*handler)(sender); }, {on, off});
-    if (!toggle) return nullptr;
-    toggle->setPosition(panelLeft() + 2 * panelSize().width / 3 + 20, y);
-    addChild(engine::Menu::create(toggle), 10, tag);
-    return toggle;
 }
 
 engine::Button* SettingsPopup::getLanguageButton() const {

@@ -38,7 +38,6 @@ class SettingsPopup : public MenuDialog {
     [[nodiscard]] engine::Button* getAccessibilityButton() const { return access_; }
 
   private:
-    engine::MenuItemToggle* addSwitch(float y, int tag, void (SettingsPopup::*handler)(engine::Ref*));
     void addRowLabel(const char* key, float y, float size = 45);
 
     engine::MenuItemToggle* soundSwitch_ = nullptr;  // borrowed
